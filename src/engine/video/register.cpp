@@ -1,0 +1,7 @@
+#include "engine/video/register.h"
+
+namespace engine::video {
+
+void Register([[maybe_unused]] engine::Registry& registry) {}
+
+}  // namespace engine::video

@@ -1,0 +1,7 @@
+#include "game/body/register.h"
+
+namespace game::body {
+
+void Register([[maybe_unused]] engine::Registry& registry) {}
+
+}  // namespace game::body
