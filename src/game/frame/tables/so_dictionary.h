@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/fields.h"
+
+namespace game {
+
+/// A table whose rows are found by id. Of two rows with one id, the later wins.
+template <class T>
+class SODictionary : public engine::Asset {
+ public:
+  static void Describe(engine::Fields<SODictionary>& fields) {
+    fields.Add("_List", &SODictionary::List_);
+    fields.Shorthand("_List");
+  }
+
+  /// Throws for an id that no row has.
+  const T& Get(std::string_view id) const {
+    const T* const row = TryGet(id);
+    if (!row) throw std::out_of_range(engine::Format("the table {0} has no row \"{1}\"", Name(), id));
+    return *row;
+  }
+  /// Null for an id that no row has.
+  const T* TryGet(std::string_view id) const {
+    if (!Dic_) Initialize();
+    const auto found = Dic_->find(id);
+    return found == Dic_->end() ? nullptr : &List_[found->second];
+  }
+  bool Contains(std::string_view id) const { return TryGet(id) != nullptr; }
+  const std::vector<T>& List() const { return List_; }
+
+  /// Builds the index anew. The first look-up does it by itself.
+  void Initialize() const {
+    Dic_.emplace();
+    for (size_t i = 0; i < List_.size(); ++i) (*Dic_)[GetId(List_[i])] = i;
+  }
+
+ protected:
+  virtual std::string GetId(const T& row) const = 0;
+
+  std::vector<T> List_;
+
+ private:
+  mutable std::optional<std::map<std::string, size_t, std::less<>>> Dic_;
+};
+
+}  // namespace game

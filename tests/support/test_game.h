@@ -1,0 +1,68 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/assets.h"
+#include "engine/scene/component.h"
+#include "support/captured_log.h"
+
+namespace test {
+
+using namespace std::chrono_literals;
+using Duration = std::chrono::duration<double>;
+
+/// A whole world in this process, with every type registered, the real content at hand, and time moved by
+/// frames. Loads and worker tasks arrive in the next frame. The test fails on a content error or a caught
+/// error that it has not taken from Log().
+class TestGame {
+ public:
+  explicit TestGame(uint32_t seed = 1);
+  ~TestGame();
+
+  /// Adds types that only this test has.
+  template <class... Types>
+  TestGame& Register() {
+    Registry_.Add<Types...>();
+    return *this;
+  }
+  /// Makes `yaml` the content at `path` ("Props/Lamp", "Scenes/Hall"), in place of any file.
+  TestGame& Provide(std::string path, std::string yaml);
+  /// Adds a scene, a list of objects, at once: its create and enable hooks have run, its start hooks have
+  /// not. The first one becomes the active scene.
+  TestGame& Load(std::string_view yaml);
+
+  /// By "Top/Child", or by a name at any depth. These throw when there is none.
+  engine::Ref<engine::Object> Find(std::string_view path) const;
+  template <class T>
+  engine::Ref<T> Find(std::string_view path) const {
+    const auto all = Find(path)->GetComponents<T>();
+    if (all.empty()) Missing(path, engine::TypeName<T>());
+    return all.front();
+  }
+
+  void Step(int frames = 1);
+  /// Unscaled time, rounded to frames.
+  void Run(Duration duration);
+  /// Steps until the condition holds; false when `limit` has passed first.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Duration limit = 10s);
+  /// Through the framework's pause stack when there is a framework; else by the time scale.
+  void Pause();
+  void Resume();
+
+  engine::World& World() { return *World_; }
+  CapturedLog& Log() { return Log_; }
+
+ private:
+  [[noreturn]] static void Missing(std::string_view path, std::string_view what);
+
+  CapturedLog Log_;
+  engine::Registry Registry_;
+  std::unique_ptr<engine::World> World_;
+  int LoadedScenes_ = 0;
+};
+
+}  // namespace test
