@@ -1,0 +1,12 @@
+#include "media/kit/program.h"
+#include "media/models/models.h"
+
+int main(int argc, char** argv) {
+  using namespace media;
+  return RunMakers(argc, argv, "Models",
+                   {
+                       MakeLirra,
+                       MakePhantom,
+                       MakeMotions,
+                   });
+}
