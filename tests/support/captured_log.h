@@ -30,6 +30,7 @@ class CapturedLog {
   std::vector<Line> Lines() const;
   /// The texts of the warnings and of everything worse, notices aside.
   std::vector<std::string> Complaints() const;
+  /// Forgets all but the errors that fail a test.
   void Clear();
 
  private:

@@ -20,7 +20,8 @@ using Duration = std::chrono::duration<double>;
 /// error that it has not taken from Log().
 class TestGame {
  public:
-  explicit TestGame(uint32_t seed = 1);
+  /// Files under `extra_root` come before the real content.
+  explicit TestGame(uint32_t seed = 1, const std::filesystem::path& extra_root = {});
   ~TestGame();
 
   /// Adds types that only this test has.

@@ -90,6 +90,7 @@ class Component : public Entity {
   bool IsStarted_ = false;
   bool IsFinished_ = false;
   uint8_t Declined_ = 0;  // a bit for each Phase
+  uint32_t Birth_ = 0;    // counts creations
   std::vector<SequenceHandle> Sequences_;
 };
 

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Component;
+
 /// What a type's `static void Describe(Fields<T>&)` declares its fields to. Loading, checking, copying,
 /// animating by name and the type reference all come from there. A type with no Describe of its own has its
 /// base's.
@@ -62,6 +64,7 @@ class Fields {
 
   Fields() {
     Info_.Name_ = TypeName<T>();
+    Info_.IsComponent_ = std::is_base_of_v<Component, T>;
     if constexpr (std::is_default_constructible_v<T>) {
       Info_.Defaults_ = Shared<T>;
       if constexpr (std::derived_from<T, Entity>) Info_.New_ = []() -> Entity* { return new T(); };

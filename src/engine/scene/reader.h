@@ -4,7 +4,6 @@
 #include <memory>
 #include <span>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -44,6 +43,9 @@ class Reader {
   /// The object or component that "path", "path:Type" or "path:Type:index" names and that passes `fits`.
   Entity* FindEntity(const Node& node, TypeTest fits, std::string_view wanted) const;
 
+  /// The type that `TypeName: {fields}` or a bare `TypeName` names, and its text. The type is null after an
+  /// error.
+  std::pair<const TypeInfo*, const Node*> FindType(const Node& node) const;
   /// Makes and reads `TypeName: {fields}`, or a bare `TypeName`. Null after an error.
   std::unique_ptr<Entity> ReadEntity(const Node& node, TypeTest fits, std::string_view wanted);
   /// Reads one of possibly several texts for an entity (a template's, then the overrides). Finish checks the

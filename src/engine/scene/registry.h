@@ -36,6 +36,7 @@ class Registry {
 
   const TypeInfo* Find(std::string_view name) const;
   const AssetFormat* FindFormat(std::string_view extension) const;
+  std::vector<std::string> Extensions() const;
   const std::map<std::string, const TypeInfo*, std::less<>>& All() const { return Types_; }
 
  private:

@@ -73,6 +73,8 @@ class TypeInfo {
   std::string_view Name() const { return Name_; }
   const std::deque<FieldInfo>& AllFields() const { return Fields_; }
   const std::vector<HandlerInfo>& Handlers() const { return Handlers_; }
+  /// The key that a bare value stands for; empty when there is none.
+  std::string_view Shorthand() const { return Shorthand_; }
   const FieldInfo* FindField(std::string_view key) const;
   const HandlerInfo* FindHandler(std::string_view name) const;
 
@@ -100,10 +102,12 @@ class TypeInfo {
     ptrdiff_t Offset;
   };
 
+  bool IsShorthand(const Node& node) const;
   void Inherit(const TypeInfo& base, ptrdiff_t offset);
 
   std::string_view Name_;
   std::string_view Shorthand_;
+  bool IsComponent_ = false;  // its texts may also hold the key "enabled"
   std::deque<FieldInfo> Fields_;
   std::vector<HandlerInfo> Handlers_;
   std::vector<Check> Checks_;

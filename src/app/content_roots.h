@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace game {
+
+/// The folders "content" and "media": the nearest beside or above the running program (the build folder), or
+/// in its share/lirra (an installed game). Empty, after saying where it looked, when there are none.
+std::vector<std::filesystem::path> FindContentRoots();
+
+}  // namespace game
