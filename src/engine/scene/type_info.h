@@ -30,6 +30,8 @@ class FieldInfo {
   FieldInfo& Range(float min, float max);
   /// Adds a remark to the field's line in the type reference.
   FieldInfo& Note(std::string remark);
+  /// The same, from anything that has a `Remark()`.
+  FieldInfo& Mark(const auto& attribute) { return Note(attribute.Remark()); }
 
   std::string_view Key() const { return Key_; }
   const ValueType& Type() const { return *Type_; }
