@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/bundle.h"
+
 /// Which machine the game was built for. The answers are those of the standalone headset.
 namespace game::PlatformUtils {
 
@@ -15,6 +17,8 @@ inline bool IsPS4() { return false; }
 inline bool IsLowSpecPlatform() { return true; }
 
 /// The folder of this platform's asset bundles, relative to a content root.
-inline std::string GetStreamingAssetsPath() { return "StreamingAssets/" + std::string(PlatformNameAndroid); }
+inline std::string GetStreamingAssetsPath() {
+  return std::string(engine::StreamingAssetsPath) + "/" + std::string(PlatformNameAndroid);
+}
 
 }  // namespace game::PlatformUtils
