@@ -36,14 +36,16 @@ Object* Follow(Object* at, std::span<Object* const> tops, std::string_view path)
   return at;
 }
 
+Object* Locate(const Reader::Scope& scope, std::string_view path) {
+  if (!scope.Here || path.empty()) return nullptr;
+  return path.starts_with('/') ? Follow(scope.Root, scope.Tops, path.substr(1))
+                               : Follow(scope.Here, scope.Tops, path);
+}
+
 }  // namespace
 
 Object* Reader::FindObject(const Node& node, std::string_view path) const {
-  Object* found = nullptr;
-  if (Scope_.Here && !path.empty()) {
-    found = path.starts_with('/') ? Follow(Scope_.Root, Scope_.Tops, path.substr(1))
-                                  : Follow(Scope_.Here, Scope_.Tops, path);
-  }
+  Object* const found = Locate(Scope_, path);
   if (!found) node.Error(Format("there is no object at \"{0}\"", path));
   return found;
 }
@@ -51,7 +53,9 @@ Object* Reader::FindObject(const Node& node, std::string_view path) const {
 Entity* Reader::FindEntity(const Node& node, TypeTest fits, std::string_view wanted) const {
   if (node.IsNull() || !detail::Expect(node, Node::Kind::Scalar)) return nullptr;
   std::string_view rest = node.Text;
-  Object* const object = FindObject(node, TakeUntil(rest, ':'));
+  // A name may have a colon of its own, as the bones of many models do.
+  const bool is_all_path = rest.find(':') != rest.npos && Locate(Scope_, rest);
+  Object* const object = FindObject(node, is_all_path ? std::exchange(rest, "") : TakeUntil(rest, ':'));
   if (!object) return nullptr;
 
   const std::string_view type = TakeUntil(rest, ':');

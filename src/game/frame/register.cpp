@@ -6,6 +6,13 @@
 #include "game/frame/pools/object_container.h"
 #include "game/frame/pools/pool_manager.h"
 #include "game/frame/util/editor_aids.h"
+#include "game/frame/view/camera_rig.h"
+#include "game/frame/view/cast_shadow_light_additional_data.h"
+#include "game/frame/view/default_game_renderer_setup.h"
+#include "game/frame/view/depth_texture_controller.h"
+#include "game/frame/view/probe_anchor_offset_controller.h"
+#include "game/frame/view/screen_fade.h"
+#include "game/frame/view/shader_properties.h"
 
 namespace game::frame {
 
@@ -14,6 +21,9 @@ void Register(engine::Registry& registry) {
                            "PartnerParts", "PartnerBlock", "ClothCollider", "MirrorOnly", "Prop", "Beam"});
 
   registry.Add<Framework>();
+  registry
+      .Add<CameraRig, QVAdditionalCameraData, ScreenFade, DepthTextureController, DefaultGameRendererSetup>();
+  registry.Add<CastShadowLightAdditionalData, ProbeAnchorOffsetController, ShaderPropertiesObject>();
   registry.Add<AssetBundleLoader, PoolManager, ObjectContainer, ChildPrefab>();
   registry.Add<GizmoPathDrawer, PlayableDirectorControlPanel, BGTool>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "game/frame/prelude.h"
 
 namespace game {
 
