@@ -1,6 +1,8 @@
 #include "game/frame/register.h"
 
 #include "game/frame/asset_bundle_loader.h"
+#include "game/frame/characters/mesh_root.h"
+#include "game/frame/characters/skeleton_root.h"
 #include "game/frame/framework.h"
 #include "game/frame/pools/child_prefab.h"
 #include "game/frame/pools/object_container.h"
@@ -25,6 +27,7 @@ void Register(engine::Registry& registry) {
       .Add<CameraRig, QVAdditionalCameraData, ScreenFade, DepthTextureController, DefaultGameRendererSetup>();
   registry.Add<CastShadowLightAdditionalData, ProbeAnchorOffsetController, ShaderPropertiesObject>();
   registry.Add<AssetBundleLoader, PoolManager, ObjectContainer, ChildPrefab>();
+  registry.Add<SkeletonRoot, MeshRoot>();
   registry.Add<GizmoPathDrawer, PlayableDirectorControlPanel, BGTool>();
 }
 

@@ -1,7 +1,9 @@
 #include "game/scripting/register.h"
 
+#include "game/scripting/bridge/fsm_to_timeline_variables.h"
+
 namespace game::scripting {
 
-void Register([[maybe_unused]] engine::Registry& registry) {}
+void Register(engine::Registry& registry) { registry.Add<FsmToTimelineVariables>(); }
 
 }  // namespace game::scripting
