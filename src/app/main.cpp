@@ -1,17 +1,51 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <random>
+
 #include "app/content_roots.h"
+#include "app/game_loop.h"
 #include "app/register_all.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/xr/desktop/desktop_device.h"
+#include "engine/xr/headset.h"
 
-int main() {
-  const auto roots = game::FindContentRoots();
-  if (roots.empty()) return 1;
+namespace {
+
+std::shared_ptr<engine::Device> PickDevice() {
+  auto device = engine::OpenDesktopDevice("Lirra");
+  std::fputs(engine::Format("Lirra, on the desktop:\n{0}", engine::DesktopControls()).c_str(), stdout);
+  std::fflush(stdout);
+  return device;
+}
+
+void Play(const std::vector<std::filesystem::path>& content_roots) {
   engine::Registry registry;
   game::RegisterAll(registry);
+  const std::shared_ptr<engine::Device> device = PickDevice();
 
-  engine::World world;
-  world.Install<engine::Assets>(std::make_unique<engine::Assets>(registry, roots));
-  const auto boot = engine::LoadScene("Boot", engine::LoadMode::Single);
-  while (!boot->IsDone()) world.Step();
-  return 0;
+  engine::World world(std::random_device{}());
+  world.Install<engine::Assets>(std::make_unique<engine::Assets>(registry, content_roots));
+  world.Install<engine::Headset>(std::make_unique<engine::Headset>(device));
+
+  engine::LoadScene("Boot", engine::LoadMode::Single);
+  game::RunGameLoop(world, *device);
+}
+
+}  // namespace
+
+int main() {
+  try {
+    const auto content_roots = game::FindContentRoots();
+    if (content_roots.empty()) return EXIT_FAILURE;
+    Play(content_roots);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    engine::Log::Notice("Lirra cannot run: {0}", error.what());
+    return EXIT_FAILURE;
+  }
 }

@@ -10,6 +10,7 @@
 #include "engine/timeline/register.h"
 #include "engine/ui/register.h"
 #include "engine/video/register.h"
+#include "engine/xr/register.h"
 #include "game/body/register.h"
 #include "game/debug/register.h"
 #include "game/flow/register.h"
@@ -25,6 +26,7 @@ namespace game {
 void RegisterAll(engine::Registry& registry) {
   engine::render::Register(registry);
   engine::ui::Register(registry);
+  engine::xr::Register(registry);
   engine::physics::Register(registry);
   engine::navigation::Register(registry);
   engine::animation::Register(registry);

@@ -4,6 +4,7 @@
 #include "app/register_all.h"
 #include "engine/assets/object_builder.h"
 #include "engine/assets/yaml.h"
+#include "engine/xr/headset.h"
 #include "game/frame/framework.h"
 
 namespace test {
@@ -26,6 +27,7 @@ TestGame::TestGame(uint32_t seed, const std::filesystem::path& extra_root)
   auto roots = game::FindContentRoots();
   if (!extra_root.empty()) roots.insert(roots.begin(), extra_root);
   World_->Install<engine::Assets>(std::make_unique<engine::Assets>(Registry_, roots));
+  World_->Install<engine::Headset>(std::make_unique<engine::Headset>(Device_));
   World_->SetWaitsForWorkers(true);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/scene/component.h"
+#include "engine/xr/scripted_device.h"
 #include "support/captured_log.h"
 
 namespace test {
@@ -55,6 +56,8 @@ class TestGame {
   void Resume();
 
   engine::World& World() { return *World_; }
+  /// support/user.h has the moves of a person who plays through it.
+  engine::ScriptedDevice& Device() { return *Device_; }
   CapturedLog& Log() { return Log_; }
 
  private:
@@ -62,6 +65,7 @@ class TestGame {
 
   CapturedLog Log_;
   engine::Registry Registry_;
+  std::shared_ptr<engine::ScriptedDevice> Device_ = std::make_shared<engine::ScriptedDevice>();
   std::unique_ptr<engine::World> World_;
   int LoadedScenes_ = 0;
 };

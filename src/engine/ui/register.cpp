@@ -1,7 +1,12 @@
 #include "engine/ui/register.h"
 
+#include "engine/scene/registry.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
 namespace engine::ui {
 
-void Register([[maybe_unused]] engine::Registry& registry) {}
+void Register(Registry& registry) { registry.Add<CanvasGroup, Image, Text>(); }
 
 }  // namespace engine::ui

@@ -26,6 +26,8 @@ class Device {
   virtual void Poll(DeviceState& state) = 0;
   /// Shows the current world, between steps. It may wait for the display.
   virtual void Draw() = 0;
+  /// True while Draw waits for a display that wants a picture even when the world has not moved.
+  virtual bool SetsThePace() const { return false; }
 
   /// Makes the present pose of the head the origin, and reports that in a later poll.
   virtual void Recenter() = 0;

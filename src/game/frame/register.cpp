@@ -15,6 +15,10 @@
 #include "game/frame/view/probe_anchor_offset_controller.h"
 #include "game/frame/view/screen_fade.h"
 #include "game/frame/view/shader_properties.h"
+#include "game/frame/vr/calibration.h"
+#include "game/frame/vr/controller_haptics.h"
+#include "game/frame/vr/other_platforms.h"
+#include "game/frame/vr/vr_controller.h"
 
 namespace game::frame {
 
@@ -28,6 +32,8 @@ void Register(engine::Registry& registry) {
   registry.Add<CastShadowLightAdditionalData, ProbeAnchorOffsetController, ShaderPropertiesObject>();
   registry.Add<AssetBundleLoader, PoolManager, ObjectContainer, ChildPrefab>();
   registry.Add<SkeletonRoot, MeshRoot>();
+  registry.Add<VRManager, VRController, ControllerHaptics>();
+  registry.Add<PlatformLevelOfDetail, TrackedPS4Devices, WinMRController, VRPostReprojection>();
   registry.Add<GizmoPathDrawer, PlayableDirectorControlPanel, BGTool>();
 }
 

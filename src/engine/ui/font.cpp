@@ -1,0 +1,92 @@
+#include "engine/ui/font.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view FontPath = "Fonts/Text.ttc";
+constexpr int32_t TexelsPerEm = 48;
+constexpr FT_Int Spread = 6;     // texels over which the distance is recorded, on each side of the outline
+constexpr float Subpixels = 64;  // FreeType's lengths are 26.6 fixed point
+
+}  // namespace
+
+struct Font::Face {
+  FT_Library Library = nullptr;
+  FT_Face Handle = nullptr;
+
+  ~Face() { FT_Done_FreeType(Library); }
+};
+
+Font::Font()
+    : Face_(std::make_unique<Face>()),
+      Texels_(std::make_shared<ImageData>(
+          ImageData{"Glyphs", AtlasSize, AtlasSize, std::vector<uint8_t>(size_t{AtlasSize} * AtlasSize)})),
+      Atlas_(std::make_shared<Texture>(TextureFormat::Mask)) {
+  const auto file = Global<Assets>().Locate(FontPath);
+  if (!file || FT_Init_FreeType(&Face_->Library) ||
+      FT_New_Face(Face_->Library, file->c_str(), 0, &Face_->Handle)) {
+    ContentError(FontPath, "the font cannot be read");
+    return;
+  }
+  FT_Property_Set(Face_->Library, "bsdf", "spread", &Spread);
+  FT_Set_Pixel_Sizes(Face_->Handle, 0, TexelsPerEm);
+}
+
+Font::~Font() = default;
+
+Glyph Font::Find(char32_t character) {
+  if (const auto known = Glyphs_.find(character); known != Glyphs_.end()) return known->second;
+  const Glyph glyph = Draw(character);
+  Glyphs_.emplace(character, glyph);
+  return glyph;
+}
+
+Glyph Font::Draw(char32_t character) {
+  if (!Face_->Handle || FT_Load_Char(Face_->Handle, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER))
+    return {};
+  FT_GlyphSlot slot = Face_->Handle->glyph;
+  Glyph glyph{.Advance = static_cast<float>(slot->advance.x) / Subpixels / TexelsPerEm};
+
+  // Distances taken from the bitmap, unlike those taken from the outline, survive overlapping strokes.
+  if (slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) return glyph;
+  const auto width = static_cast<int32_t>(slot->bitmap.width);
+  const auto height = static_cast<int32_t>(slot->bitmap.rows);
+  const Texel corner = Reserve(width, height);
+  for (ptrdiff_t row = 0; row < height; ++row) {
+    std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, width,
+                Texels_->Pixels.begin() + (corner.Y + row) * AtlasSize + corner.X);
+  }
+  Atlas_->Write(Texels_);
+
+  glyph.TopLeft = Vector2(slot->bitmap_left, slot->bitmap_top) / float{TexelsPerEm};
+  glyph.Size = Vector2(width, height) / float{TexelsPerEm};
+  glyph.UvTopLeft = Vector2(corner.X, corner.Y) / float{AtlasSize};
+  glyph.UvSize = Vector2(width, height) / float{AtlasSize};
+  return glyph;
+}
+
+Font::Texel Font::Reserve(int32_t width, int32_t height) {
+  if (Cursor_.X + width > AtlasSize) Cursor_ = {0, Cursor_.Y + std::exchange(ShelfHeight_, 0)};
+  if (Cursor_.Y + height > AtlasSize) {
+    std::ranges::fill(Texels_->Pixels, 0);
+    Glyphs_.clear();
+    Cursor_ = {};
+    ShelfHeight_ = 0;
+    ++Generation_;
+  }
+  const Texel corner = Cursor_;
+  Cursor_.X += width;
+  ShelfHeight_ = std::max(ShelfHeight_, height);
+  return corner;
+}
+
+}  // namespace engine

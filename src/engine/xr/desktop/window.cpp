@@ -1,0 +1,60 @@
+#include "engine/xr/desktop/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+constexpr int StartWidth = 1280;
+constexpr int StartHeight = 720;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem() {
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+
+  // With no display SDL falls back on a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    SDL_Quit();
+    throw std::runtime_error("there is no display");
+  }
+}
+
+Window::VideoSystem::~VideoSystem() { SDL_Quit(); }
+
+Window::Window(const std::string& title)
+    : Handle_(nullptr, SDL_DestroyWindow), Context_(nullptr, SDL_GL_DeleteContext) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  Handle_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, StartWidth,
+                                 StartHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+  if (!Handle_) Fail("the window cannot be opened");
+  Context_.reset(SDL_GL_CreateContext(Handle_.get()));
+  if (!Context_) Fail("OpenGL ES 3.0 is not available");
+
+  SDL_StopTextInput();  // or an input method would take the keys
+  Gpu_ = std::make_unique<Gpu>();
+}
+
+Viewport Window::Area() const {
+  Viewport area;
+  SDL_GL_GetDrawableSize(Handle_.get(), &area.Width, &area.Height);
+  return area;
+}
+
+void Window::Swap() { SDL_GL_SwapWindow(Handle_.get()); }
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/gpu.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// The program's one window, with an OpenGL ES 3.0 context that is current for as long as it lives.
+class Window {
+ public:
+  /// Throws std::runtime_error when there is no display or no such context.
+  explicit Window(const std::string& title);
+
+  Gpu& GetGpu() { return *Gpu_; }
+  /// All of its pixels.
+  Viewport Area() const;
+  /// Shows what has been drawn into framebuffer 0.
+  void Swap();
+
+ private:
+  struct VideoSystem {
+    VideoSystem();
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem();
+  };
+
+  VideoSystem Video_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> Handle_;
+  std::unique_ptr<void, void (*)(void*)> Context_;
+  std::unique_ptr<Gpu> Gpu_;
+};
+
+}  // namespace engine
