@@ -4,10 +4,13 @@
 #include "game/frame/characters/mesh_root.h"
 #include "game/frame/characters/skeleton_root.h"
 #include "game/frame/framework.h"
+#include "game/frame/layers.h"
 #include "game/frame/pools/child_prefab.h"
 #include "game/frame/pools/object_container.h"
 #include "game/frame/pools/pool_manager.h"
 #include "game/frame/util/editor_aids.h"
+#include "game/frame/util/portable_object.h"
+#include "game/frame/util/rigidbody_helper.h"
 #include "game/frame/view/camera_rig.h"
 #include "game/frame/view/cast_shadow_light_additional_data.h"
 #include "game/frame/view/default_game_renderer_setup.h"
@@ -23,8 +26,7 @@
 namespace game::frame {
 
 void Register(engine::Registry& registry) {
-  engine::Layers::Declare({"UI", "Pointable", "Player", "PlayerHead", "Chain", "ChainBlock", "Partner",
-                           "PartnerParts", "PartnerBlock", "ClothCollider", "MirrorOnly", "Prop", "Beam"});
+  DeclareLayers();
 
   registry.Add<Framework>();
   registry
@@ -35,6 +37,7 @@ void Register(engine::Registry& registry) {
   registry.Add<VRManager, VRController, ControllerHaptics>();
   registry.Add<PlatformLevelOfDetail, TrackedPS4Devices, WinMRController, VRPostReprojection>();
   registry.Add<GizmoPathDrawer, PlayableDirectorControlPanel, BGTool>();
+  registry.Add<RigidbodyHelper, PortableObject>();
 }
 
 }  // namespace game::frame
