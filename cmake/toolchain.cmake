@@ -18,6 +18,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-m
                     -gline-tables-only -fno-math-errno -ffile-compilation-dir=.)
 # libstdc++ 12 trips clang over its own deprecated internals (in std::stable_sort).
 add_compile_options(-Wno-deprecated-declarations)
+# Zero-initialised GLM vectors are not trivially copyable, though they are as cheap to copy.
+add_compile_options(-Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL FMT_SHARED)
 add_link_options(-fuse-ld=mold)
 if(LIRRA_SANITIZE)
