@@ -165,18 +165,19 @@ class GlbWriter {
   /// The skin lists only the bones that these vertices use.
   int AddSkin(const std::vector<Vertex>& vertices, tinygltf::Primitive& primitive) {
     tinygltf::Skin skin;
-    const auto slot = [&](int bone) {
+    const auto slot = [&](int bone, float weight) {
+      if (weight == 0) return uint16_t{0};
       const auto known = std::ranges::find(skin.joints, bone);
       return static_cast<uint16_t>(known != skin.joints.end() ? known - skin.joints.begin()
                                                               : Append(skin.joints, bone));
     };
-    const auto joints = Collect(vertices, [&](const Vertex& vertex) {
-      const Binding& bones = vertex.Bones;
-      return std::array<uint16_t, 4>{slot(bones.First), bones.Blend > 0 ? slot(bones.Second) : uint16_t{0}, 0,
-                                     0};
-    });
-    const auto weights =
-        Collect(vertices, [](auto& v) { return Vector4(1 - v.Bones.Blend, v.Bones.Blend, 0, 0); });
+    std::vector<std::array<uint16_t, 4>> joints;
+    std::vector<Vector4> weights;
+    for (const Vertex& vertex : vertices) {
+      const auto [first, second, blend, third, split] = vertex.Bones;
+      const Vector4 weight = weights.emplace_back(1 - blend, blend * (1 - split), blend * split, 0);
+      joints.push_back({slot(first, weight.x), slot(second, weight.y), slot(third, weight.z), 0});
+    }
     primitive.attributes["JOINTS_0"] =
         AddAccessor(joints, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
     primitive.attributes["WEIGHTS_0"] = AddAccessor(weights, TINYGLTF_TYPE_VEC4);

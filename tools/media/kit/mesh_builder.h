@@ -25,11 +25,13 @@ struct Material {
   static Material Glow() { return {.Name = "Glow", .Unlit = true, .DoubleSided = true}; }
 };
 
-/// The bones that a vertex follows: `First`, giving way to `Second` by `Blend`.
+/// The bones that a vertex follows: `First` gives way to `Second` by `Blend`, and that to `Third` by `Split`.
 struct Binding {
   int First = 0;
   int Second = 0;
   float Blend = 0;
+  int Third = 0;
+  float Split = 0;
 };
 
 struct Vertex {

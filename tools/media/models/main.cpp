@@ -8,5 +8,11 @@ int main(int argc, char** argv) {
                        MakeLirra,
                        MakePhantom,
                        MakeMotions,
+                       MakePlayerBody,
+                       MakePlayerGear,
+                       MakeRooms,
+                       MakeFittings,
+                       MakeFurniture,
+                       MakePlants,
                    });
 }

@@ -9,7 +9,7 @@ namespace media {
 inline constexpr float TableHeight = 0.72f;
 
 struct Lever {
-  static constexpr float Distance = 0.48f;
+  static constexpr float Distance = 0.45f;
   static constexpr float PivotHeight = 0.7f;
   static constexpr float Length = 0.3f;
   static constexpr float Throw = 30;  ///< Degrees to either side of upright.

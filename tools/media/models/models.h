@@ -13,4 +13,13 @@ void MakePhantom(const std::filesystem::path& folder);
 /// The clips that Lirra and the phantom share.
 void MakeMotions(const std::filesystem::path& folder);
 
+void MakePlayerBody(const std::filesystem::path& folder);
+/// The wheelchair, the switch and a link of the chains.
+void MakePlayerGear(const std::filesystem::path& folder);
+void MakeRooms(const std::filesystem::path& folder);
+/// What hangs on a wall or from a ceiling.
+void MakeFittings(const std::filesystem::path& folder);
+void MakeFurniture(const std::filesystem::path& folder);
+void MakePlants(const std::filesystem::path& folder);
+
 }  // namespace media

@@ -63,7 +63,7 @@ void BuildSkirtBand(MeshBuilder& mesh, uint32_t color, float top, float bottom, 
     return Vector3(Sin(angle) * radius, 0.9f - 0.39f * drop,
                    Cos(angle) * radius * Lerp(TorsoDepth, 0.92f, drop));
   });
-  BindAsSkirt(band, 0.72f);
+  BindAsSkirt(band, 0.85f);
 }
 
 void BuildSkirt(MeshBuilder& mesh, const Outfit& outfit) {
@@ -148,8 +148,8 @@ void BindAsSkirt(MeshBuilder::Vertices vertices, float follow) {
   const Rig& rig = Rig::Get();
   for (Vertex& vertex : vertices) {
     const Vector3& point = vertex.Position;
-    vertex.Bones = {rig.Hips, rig.Of[point.x < 0 ? Left : Right].UpperLeg,
-                    follow * Ramp(0.86f, 0.56f, point.y) * Ramp(-0.04f, 0.08f, std::abs(point.x))};
+    vertex.Bones = {rig.Hips, rig.Of[Left].UpperLeg, follow * Ramp(0.86f, 0.58f, point.y),
+                    rig.Of[Right].UpperLeg, Ramp(-0.13f, 0.13f, point.x)};
   }
 }
 

@@ -22,7 +22,7 @@ void BuildBow(MeshBuilder& mesh, const Frame& frame, float size, uint32_t color)
 
 /// Binds vertices to the hips, spine and chest by their height.
 void BindToTorso(MeshBuilder::Vertices vertices);
-/// Binds vertices to the hips and, the lower they hang, to the nearer thigh.
+/// Binds vertices to the hips and, the lower they hang, to the thighs.
 void BindAsSkirt(MeshBuilder::Vertices vertices, float follow);
 /// Binds vertices to `upper` or `lower` by the side of the joint on which they lie.
 void BindAcrossJoint(MeshBuilder::Vertices vertices, const Skeleton& skeleton, int upper, int lower);

@@ -6,6 +6,7 @@ namespace media {
 namespace {
 
 constexpr HandShape Claw{0.4f, 0.3f, 0.3f}, Spread{0.05f, 0, 0};
+constexpr float HoverTime = 4;
 
 BodyPose Guarded(float time) {
   BodyPose pose = Walking({.Forwards = 0.5f}, time);
@@ -35,6 +36,19 @@ BodyKeys Strike() {
   keys.Add(1.6f);
   keys.Add(2.2f, Guarded(0));
   return keys;
+}
+
+/// The phantom's idle: off the ground, with its head on one side.
+BodyPose Hovering(float time) {
+  const float height = 0.09f + 0.03f * Sin(360 * time / HoverTime), drift = Cos(360 * time / HoverTime);
+  BodyPose pose{.Hips = {0, height, 0}, .ChestTurn = {8, 0, 2 * drift}, .HeadTurn = {2, 0, -10 - 3 * drift}};
+  pose.Legs.fill({.Step = {0, height + 0.02f, -0.04f + 0.02f * drift}});
+  pose.Arms.fill({{0.31f, 0.78f + height - 0.015f * drift, 0.14f},
+                  {0.5f, -0.8f, 0.6f},
+                  {-0.3f, -0.6f, -1},
+                  {0.4f, 0, -1},
+                  Claw});
+  return pose;
 }
 
 /// The right hand held out at the height of a throat.
@@ -81,6 +95,7 @@ BodyKeys Dodge() {
 
 void AddBattle(ModelFile& file) {
   AddBodyClip(file, "BattleMove", StrideTime, Guarded);
+  AddBodyClip(file, "Hover", HoverTime, Hovering);
   AddBodyClip(file, "Strike", Strike());
   AddBodyClip(file, "Stagger", Stagger());
   AddBodyClip(file, "Dodge", Dodge());

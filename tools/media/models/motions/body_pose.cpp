@@ -54,6 +54,7 @@ void ApplyArm(const ArmPose& pose, Side side, Posture& posture) {
   posture.SetWorldRotation(bones.Hand.Wrist,
                            HandRotation(side, OnSide(side, pose.Fingers), OnSide(side, pose.Palm)));
   posture.SetWorldRotation(bones.Grip, {});  // what she carries stays upright
+  posture.Local(bones.Grip).Position += posture.Local(bones.Grip).Rotation * OnSide(side, pose.GripShift);
   ShapeHand(posture, bones.Hand, side, pose.Shape);
 }
 

@@ -14,6 +14,7 @@ struct ArmPose {
   Vector3 Palm{-1, -0.4f, -0.25f};   ///< The way it faces.
   Vector3 Elbow{0.3f, -0.1f, -1};    ///< The way it sticks out.
   HandShape Shape;
+  Vector3 GripShift;  ///< Moves the grip bone from its place in the hand.
 
   /// An arm whose hand holds something at `point`.
   static ArmPose Gripping(const Vector3& point, const Vector3& fingers, const Vector3& palm,

@@ -11,7 +11,7 @@ BodyPose AtLever(float angle, const HandShape& shape) {
   const Vector3 knob(0, Lever::PivotHeight + Lever::Length * Cos(angle),
                      Lever::Distance - Lever::Length * Sin(angle));
   BodyPose pose;
-  pose.Lean(Lerp(26, -3, 0.5f + angle / (2 * Lever::Throw)), -14);
+  pose.Lean(Lerp(32, -3, 0.5f + angle / (2 * Lever::Throw)), -14);
   pose.Arms[Right] = ArmPose::Gripping(knob - Vector3(0, 0.025f, 0), {-0.25f, 0.1f, 1}, {0, -1, 0.1f}, shape);
   return pose;
 }
@@ -45,9 +45,10 @@ BodyKeys Press() {
 /// Both hands `gap` away from the sides of a box whose bottom is at `base`.
 BodyPose HoldingBox(const Vector3& base, float gap) {
   BodyPose pose;
+  const Vector3 hold(CarriedBox::Size / 2 - 0.045f, CarriedBox::Size / 2, 0);
   pose.Arms.fill(
-      ArmPose::Gripping(base + Vector3(CarriedBox::Size / 2 - 0.045f + gap, CarriedBox::Size / 2, 0),
-                        {0, -0.15f, 1}, {-1, 0, 0}, {0.12f, 0.1f, 0}));
+      ArmPose::Gripping(base + hold + Vector3(gap, 0, 0), {0, -0.15f, 1}, {-1, 0, 0}, {0.12f, 0.1f, 0}));
+  for (ArmPose& arm : pose.Arms) arm.GripShift = -hold;
   return pose;
 }
 
@@ -147,6 +148,7 @@ BodyPose PushingChair(float time) {
 void AddCarry(ModelFile& file) {
   ClipTargets arms;
   for (const SideBones& side : Rig::Get().Of) {
+    arms.Moved.push_back(side.Grip);
     arms.Turned.insert(arms.Turned.end(),
                        {side.Shoulder, side.UpperArm, side.LowerArm, side.Hand.Wrist, side.Grip});
   }

@@ -12,6 +12,7 @@ ClipTargets WholeBody() {
                       .Moved = {rig.Root, rig.Hips, rig.FootLock}};
   for (const SideBones& side : rig.Of) {
     const HandBones& hand = side.Hand;
+    targets.Moved.push_back(side.Grip);
     targets.Turned.insert(targets.Turned.end(),
                           {side.Eye, side.Shoulder, side.UpperArm, side.LowerArm, hand.Wrist, hand.Thumb,
                            hand.Index[0], hand.Index[1], hand.Fingers[0], hand.Fingers[1], side.Grip,

@@ -1,0 +1,21 @@
+#include "media/kit/paintings.h"
+#include "media/kit/program.h"
+
+namespace media {
+namespace {
+
+void MakePaintings(const std::filesystem::path& folder) {
+  PaintLandscape(512).Save(folder / "Landscape.png");
+  PaintSeascape(512).Save(folder / "Seascape.png");
+}
+
+}  // namespace
+}  // namespace media
+
+int main(int argc, char** argv) {
+  using namespace media;
+  return RunMakers(argc, argv, "Pictures",
+                   {
+                       MakePaintings,
+                   });
+}
