@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/scene/layers.h"
+#include "game/frame/sound/sound_enums.h"
 
 namespace game {
 

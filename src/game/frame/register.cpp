@@ -8,6 +8,9 @@
 #include "game/frame/pools/child_prefab.h"
 #include "game/frame/pools/object_container.h"
 #include "game/frame/pools/pool_manager.h"
+#include "game/frame/sound/group_state.h"
+#include "game/frame/sound/play_se_action.h"
+#include "game/frame/sound/surround_env_sound.h"
 #include "game/frame/util/editor_aids.h"
 #include "game/frame/util/portable_object.h"
 #include "game/frame/util/rigidbody_helper.h"
@@ -18,6 +21,8 @@
 #include "game/frame/view/probe_anchor_offset_controller.h"
 #include "game/frame/view/screen_fade.h"
 #include "game/frame/view/shader_properties.h"
+#include "game/frame/voice/trigger_and_voice_setting_so.h"
+#include "game/frame/voice/voice_play_list_player.h"
 #include "game/frame/vr/calibration.h"
 #include "game/frame/vr/controller_haptics.h"
 #include "game/frame/vr/other_platforms.h"
@@ -38,6 +43,8 @@ void Register(engine::Registry& registry) {
   registry.Add<PlatformLevelOfDetail, TrackedPS4Devices, WinMRController, VRPostReprojection>();
   registry.Add<GizmoPathDrawer, PlayableDirectorControlPanel, BGTool>();
   registry.Add<RigidbodyHelper, PortableObject>();
+  registry.Add<SoundManager, SoundResourceSO, GlobalGroupId, GroupState, SoundAgent, SurroundEnvSound>();
+  registry.Add<PlaySEEvent, PlaySEAction, VoicePlayListSO, VoicePlayListPlayer, TriggerAndVoiceSettingSO>();
 }
 
 }  // namespace game::frame

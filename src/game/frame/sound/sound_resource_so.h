@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/audio/lip_sync_data.h"
-#include "game/frame/const.h"
-#include "game/frame/sound/sound_function_type.h"
+#include "game/frame/sound/sound_enums.h"
 #include "game/frame/tables/so_dictionary.h"
 
 namespace game {

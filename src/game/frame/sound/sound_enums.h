@@ -7,6 +7,12 @@
 
 namespace game::Const {
 
+/// The mixer group that a sound plays into.
+enum class SoundGroup : int32_t { BGM, SE, SystemSE, Voice, UniSE, UniVoice };
+
+/// The user's three volume settings.
+enum class SoundVolumeCategory : int32_t { BGM, SE, Voice };
+
 /// How the partner's mouth moves while a line plays.
 enum class SoundFunctionType : int32_t {
   None = 0,
