@@ -71,9 +71,10 @@ void main() {
   emission *= texture(_EmissionMap, uv).rgb;
 #endif
   ClipBelowThreshold(albedo.a);
-  emission += BurnAway(v_World) + ProjectedLight(v_World, normal);
+  emission += BurnAway(v_World);
 
   Shading shading = Shade(v_World, normal, normalize(ToEye()), gloss);
-  Finish(Shoulder(albedo.rgb * (shading.Diffuse + v_Glow) + shading.Specular + emission), albedo.a);
+  vec3 color = albedo.rgb * (shading.Diffuse + v_Glow) + shading.Specular + emission;
+  Finish(Shoulder(WithSpots(color, v_World, normal)), albedo.a);
 }
 #endif

@@ -66,6 +66,12 @@ float Picture::ShareOf(const std::function<bool(Color)>& test) const {
   return static_cast<float>(count) / static_cast<float>(Image_.Width * Image_.Height);
 }
 
+testing::AssertionResult LooksLike(Color seen, Color wanted, float tolerance) {
+  const Vector3 difference = glm::abs(Vector3((seen - wanted).ToVector()));
+  return testing::AssertionResult(std::max({difference.r, difference.g, difference.b}) <= tolerance)
+         << "saw " << seen.R << ", " << seen.G << ", " << seen.B;
+}
+
 Picture TakePicture(std::string_view name, const PictureOptions& options) {
   const engine::Camera* main = engine::Camera::Main();
   const Pose head = main ? main->Owner().WorldPose() : Pose();

@@ -1,6 +1,9 @@
 // Pictures of the current world, drawn with no window. Each is also saved as build/shots/<name>.png.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string_view>
 
 #include "engine/render/graphics.h"
@@ -36,6 +39,9 @@ class Picture {
 
 /// The mean of red, green and blue.
 inline float Brightness(engine::Color color) { return (color.R + color.G + color.B) / 3; }
+
+/// Whether no channel but alpha differs by more than `tolerance`.
+testing::AssertionResult LooksLike(engine::Color seen, engine::Color wanted, float tolerance = 0.02f);
 
 /// What the main camera, the player's head, sees.
 Picture TakePicture(std::string_view name, const PictureOptions& options = {});

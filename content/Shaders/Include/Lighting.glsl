@@ -42,7 +42,7 @@ void AddLight(inout Shading shading, int index, float shadow, vec3 world, vec3 n
 
 Shading Shade(vec3 world, vec3 normal, vec3 view, float gloss) {
   Shading shading = Shading(Ambient(normal), vec3(0.0));
-  AddLight(shading, 0, MainLightShadow(world, normal, world - _LightPositions[0].xyz), world, normal, view, gloss);
+  AddLight(shading, 0, MainLightShadow(world, normal, _LightPositions[0].xyz), world, normal, view, gloss);
 #ifdef _MORE_LIGHTS
   for (int i = 1; i < _LightCount; ++i) AddLight(shading, i, 1.0, world, normal, view, gloss);
 #endif

@@ -9,8 +9,9 @@ uniform vec4 _ProjectorColors[ProjectorSlots];
 uniform float _ProjectorIndices[ProjectorSlots];
 uniform float _ProjectorCount;
 
-vec3 ProjectedLight(vec3 world, vec3 normal) {
-  vec3 light = vec3(0.0);
+// A spot also dims what it falls on, or its colour would be lost on a bright surface.
+vec3 WithSpots(vec3 color, vec3 world, vec3 normal) {
+  vec4 light = vec4(0.0);
   for (int i = 0; i < int(_ProjectorCount); ++i) {
     int slot = int(_ProjectorIndices[i]);
     vec3 place = (_ProjectorMatrices[slot] * vec4(world, 1.0)).xyz;
@@ -19,10 +20,11 @@ vec3 ProjectedLight(vec3 world, vec3 normal) {
     // Only the faces that are turned towards the beam, as the one that it hit is, catch the spot.
     float facing = step(0.0, dot(normal, _ProjectorDirections[slot].xyz)) *
                    step(0.0, dot(normal, _ProjectorStartVectors[slot].xyz) + 0.01);
-    light += _ProjectorColors[slot].rgb * (_ProjectorColors[slot].a * spot * facing * step(abs(place.z), 1.0));
+    vec4 tint = _ProjectorColors[slot];
+    light += vec4(tint.rgb, 0.75) * (tint.a * spot * facing * step(abs(place.z), 1.0));
   }
-  return light;
+  return color * (1.0 - saturate(light.a)) + light.rgb;
 }
 #else
-vec3 ProjectedLight(vec3 world, vec3 normal) { return vec3(0.0); }
+vec3 WithSpots(vec3 color, vec3 world, vec3 normal) { return color; }
 #endif

@@ -12,8 +12,8 @@ enum class FogMode { Linear, Exponential, ExponentialSquared };
 
 /// A scene's ambient light, fog and sky.
 struct Atmosphere {
-  Color AmbientSky{0.42f, 0.38f, 0.36f, 1};     ///< On what faces up.
-  Color AmbientGround{0.24f, 0.17f, 0.13f, 1};  ///< On what faces down.
+  Color AmbientSky{0.4f, 0.39f, 0.41f, 1};     ///< On what faces up.
+  Color AmbientGround{0.26f, 0.2f, 0.16f, 1};  ///< On what faces down.
   bool Fog = false;
   engine::FogMode FogMode = FogMode::Linear;
   Color FogColor = Color::Black;  ///< The spot fog's too.

@@ -44,7 +44,7 @@ class Light : public Component {
   void OnDisable() override { Roster<Light>::Leave(*this); }
 
   LightType Type_ = LightType::Point;
-  Color Color_{1, 0.86f, 0.68f, 1};
+  Color Color_{1, 0.89f, 0.76f, 1};
   float Intensity_ = 1;
   float Range_ = 10;
   float SpotAngle_ = 60;

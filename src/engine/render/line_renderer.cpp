@@ -37,7 +37,7 @@ const Mesh* LineRenderer::Geometry(const Pose& viewer) {
     }
     const auto here = static_cast<uint32_t>(2 * i);
     if (i > 0)
-      band.Indices.insert(band.Indices.end(), {here - 2, here + 1, here, here - 2, here - 1, here + 1});
+      band.Indices.insert(band.Indices.end(), {here - 2, here, here + 1, here - 2, here + 1, here - 1});
   }
   return &Band_;
 }

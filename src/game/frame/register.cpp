@@ -20,6 +20,7 @@
 #include "game/frame/view/depth_texture_controller.h"
 #include "game/frame/view/probe_anchor_offset_controller.h"
 #include "game/frame/view/screen_fade.h"
+#include "game/frame/view/screen_fade_scripting.h"
 #include "game/frame/view/shader_properties.h"
 #include "game/frame/voice/trigger_and_voice_setting_so.h"
 #include "game/frame/voice/voice_play_list_player.h"
@@ -37,6 +38,7 @@ void Register(engine::Registry& registry) {
   registry
       .Add<CameraRig, QVAdditionalCameraData, ScreenFade, DepthTextureController, DefaultGameRendererSetup>();
   registry.Add<CastShadowLightAdditionalData, ProbeAnchorOffsetController, ShaderPropertiesObject>();
+  registry.Add<ScreenFadeAction, CommonTracks::PlayableScreenFadeTrack>();
   registry.Add<AssetBundleLoader, PoolManager, ObjectContainer, ChildPrefab>();
   registry.Add<SkeletonRoot, MeshRoot>();
   registry.Add<VRManager, VRController, ControllerHaptics>();
