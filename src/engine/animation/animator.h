@@ -103,6 +103,7 @@ class Animator : public Component {
   ControllerPlayer& Player() const;
   double Get(ParameterId id) const;
   void Set(ParameterId id, ParameterType type, double value);
+  void SetTriggerNamed(const std::string& name) { SetTrigger(name); }
   void Restart();
   void MixOverlays(PoseMixer& mixer, ControllerPlayer& player);
   void FindRoot(const RootStep& travel);

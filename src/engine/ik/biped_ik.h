@@ -16,7 +16,7 @@ struct IKEffector {
   Quaternion Rotation;
   float PositionWeight = 0;
   float RotationWeight = 0;
-  /// Where the limb rests while the body is shifted: at its animated place (0), or carried along (1).
+  /// Where its weight blends from while the body is shifted: the animated place (0), or that shifted too (1).
   float MaintainRelativePositionWeight = 0;
   /// Added to the animated pose in the next solve, and then cleared.
   Vector3 PositionOffset;
@@ -60,21 +60,23 @@ class BipedSolver : public IKSolver {
  private:
   /// One limb during a solve.
   struct Reach {
-    BipedReferences::Limb& Bones;
-    IKEffector& Effector;
+    const BipedReferences::Limb& Bones;
     Vector3 BendHint;
-    Pose Animated;
-    Vector3 Goal;
+    Pose Goal;
+    float PositionWeight, RotationWeight;
   };
 
   std::vector<Point*> ListPoints() override;
   void OnUpdate() override;
 
-  bool IsAtRest();
-  void PullHips(std::span<const Reach> legs);
+  /// Takes the effector's offsets.
+  Reach Plan(const BipedReferences::Limb& bones, IKEffector& effector, Vector3 bend_hint,
+             Vector3 body_offset) const;
+  /// By how much a held limb is too short.
+  static Vector3 Overreach(const Reach& limb);
+  void PullHips(std::span<const Reach> legs) const;
   void PullSpine(std::span<const Reach> arms);
-  Vector3 Overreach(const Reach& limb) const;
-  void Solve(Reach& limb) const;
+  void Solve(const Reach& limb) const;
   float Weight(float effector_weight) const { return Clamp01(effector_weight) * Clamp01(IKPositionWeight); }
 
   std::vector<ChainJoint> SpineJoints_;

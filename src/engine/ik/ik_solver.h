@@ -15,6 +15,8 @@ class IKSolver {
     Point() = default;
     explicit Point(Ref<Object> transform) : Transform(transform) {}
 
+    /// Adds a turn in world space.
+    void Turn(Quaternion turn) const { Transform->SetRotation(Normalized(turn * Transform->Rotation())); }
     void StoreDefaultLocalState();
     /// Puts the bone back into the stored pose.
     void FixTransform() const;
@@ -67,10 +69,9 @@ class IKSolver {
 class IKComponent : public Component {
  protected:
   virtual IKSolver& GetIKSolver() = 0;
+  void OnCreate() override;
 
  private:
-  void OnStart() override;
-  void OnDisable() override;
   void OnAnimate() override;
   void OnLateUpdate() override;
   int AnimatePriority() const override { return -100; }

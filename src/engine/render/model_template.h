@@ -20,8 +20,6 @@ class ModelTemplate : public Template {
 
   const std::shared_ptr<const Model>& GetModel() const { return Model_; }
   std::shared_ptr<Asset> FindPart(std::string_view name, TypeTest fits) override;
-  /// For the formats of higher folders, while the file is being loaded.
-  void AddPart(std::shared_ptr<Asset> part) { Parts_.push_back(std::move(part)); }
 
  private:
   std::shared_ptr<const Model> Model_;

@@ -28,6 +28,7 @@ void Register(Registry& registry) {
   registry.Add<LineRenderer, MeshRenderer, ParticleSystem, SkinnedMeshRenderer>();
   registry.Add<Material, RenderPipeline, RenderTexture, Shader>();
   for (const char* extension : {".png", ".jpg"}) registry.AddFormat(extension, LoadPicture);
+  for (const char* extension : {".glb", ".gltf"}) registry.AddFormat(extension, ModelTemplate::Import);
   registry.AddFormat(".glsl",
                      [](const AssetFile& file) { return std::make_shared<ShaderSource>(file.File); });
 }

@@ -9,7 +9,7 @@ namespace engine::timeline {
 
 void Register(Registry& registry) {
   registry.Add<PlayableDirector, Timeline>();
-  registry.Add<ActivationTrack, ControlTrack>();
+  registry.Add<ActivationTrack, AnimationTrack, ControlTrack>();
 }
 
 }  // namespace engine::timeline

@@ -10,6 +10,13 @@ namespace engine {
 inline Vector4 ToKey(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion ToRotation(Vector4 key) { return Normalized(Quaternion(key.w, key.x, key.y, key.z)); }
 
+/// The cubic between two values, at `t` in 0..1. The slopes are changes over that whole span.
+inline Vector4 Hermite(Vector4 from, Vector4 from_slope, Vector4 to, Vector4 to_slope, float t) {
+  const float u = 1 - t;
+  return from * (u * u * (1 + 2 * t)) + from_slope * (t * u * u) + to * (t * t * (1 + 2 * u)) -
+         to_slope * (t * t * u);
+}
+
 /// Up to four numbers over time, joined by straight lines and held at both ends. Every other kind of
 /// interpolation is turned into this one on loading: a curve into short pieces, a step into two keys at
 /// one time.

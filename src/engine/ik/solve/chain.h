@@ -14,6 +14,11 @@ struct ChainJoint {
   Quaternion Turn;
 };
 
+/// The part of a joint's turn that is left to make once the joints above it have made theirs.
+inline Quaternion OwnTurn(std::span<const ChainJoint> chain, size_t joint) {
+  return joint == 0 ? chain[0].Turn : chain[joint].Turn * Inverse(chain[joint - 1].Turn);
+}
+
 /// Turns the chain so that the ray from `origin` along `direction`, which its last joint carries, passes
 /// through `target`. Each pass spreads what is left of the turn over the joints.
 void SolveAim(std::span<ChainJoint> chain, Vector3 origin, Vector3 direction, Vector3 target, int passes);
