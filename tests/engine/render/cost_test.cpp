@@ -79,6 +79,7 @@ TEST(DrawCost, ASteadyFrameAllocatesNothing) {
     box->SetPropertyBlock(block);
     MeasureFrame();
   };
+  EXPECT_GT(CountAllocations(frame), 0);
   for (int i = 0; i < 20; ++i) frame();
   EXPECT_EQ(CountAllocations([&] {
               for (int i = 0; i < 200; ++i) frame();
