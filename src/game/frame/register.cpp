@@ -1,16 +1,21 @@
 #include "game/frame/register.h"
 
 #include "game/frame/asset_bundle_loader.h"
+#include "game/frame/captions/caption_manager.h"
 #include "game/frame/characters/mesh_root.h"
 #include "game/frame/characters/skeleton_root.h"
 #include "game/frame/framework.h"
 #include "game/frame/layers.h"
+#include "game/frame/initializer.h"
 #include "game/frame/pools/child_prefab.h"
 #include "game/frame/pools/object_container.h"
 #include "game/frame/pools/pool_manager.h"
 #include "game/frame/sound/group_state.h"
 #include "game/frame/sound/play_se_action.h"
 #include "game/frame/sound/surround_env_sound.h"
+#include "game/frame/save/save_data_manager.h"
+#include "game/frame/scenes/scene_controller.h"
+#include "game/frame/trophies/trophy_manager.h"
 #include "game/frame/util/editor_aids.h"
 #include "game/frame/util/portable_object.h"
 #include "game/frame/util/rigidbody_helper.h"
@@ -40,6 +45,8 @@ void Register(engine::Registry& registry) {
   registry.Add<CastShadowLightAdditionalData, ProbeAnchorOffsetController, ShaderPropertiesObject>();
   registry.Add<ScreenFadeAction, CommonTracks::PlayableScreenFadeTrack>();
   registry.Add<AssetBundleLoader, PoolManager, ObjectContainer, ChildPrefab>();
+  registry.Add<Initializer, SceneController, SaveDataManager>();
+  registry.Add<CaptionManager, CaptionSO, TrophyManager, TrophySettingSO>();
   registry.Add<SkeletonRoot, MeshRoot>();
   registry.Add<VRManager, VRController, ControllerHaptics>();
   registry.Add<PlatformLevelOfDetail, TrackedPS4Devices, WinMRController, VRPostReprojection>();

@@ -26,6 +26,9 @@ class SaveDataManager : public SingletonComponent<SaveDataManager> {
 
   static void Describe(engine::Fields<SaveDataManager>& fields);
 
+  /// The current slot's record; null, with no message, when there is no service or no current slot.
+  static UserData* CurrentUserData() { return IsExists() ? Instance()->GetUserData() : nullptr; }
+
   /// True once it has tried to load the system record, whether or not that worked.
   bool IsInitialized() const { return IsInitialized_; }
 
