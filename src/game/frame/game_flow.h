@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/ref.h"
+#include "game/frame/registered.h"
 
 namespace engine {
 class PlayableDirector;
@@ -13,13 +13,9 @@ class PlayableDirector;
 
 namespace game {
 
-/// What the lower folders ask of the game manager, which implements this and registers itself.
-class GameFlow {
+/// What the lower folders ask of the game manager.
+class GameFlow : public Registered<GameFlow> {
  public:
-  /// None while no game manager exists; callers then skip their step.
-  static engine::Ref<GameFlow> Find();
-  static void Register(engine::Ref<GameFlow> flow);
-
   /// The area being played; "" before the first one and in a scene that is no area.
   virtual std::string_view AreaName() const = 0;
   /// The area or group that the area table names for an exit ("" for an exit that leads nowhere); none for
