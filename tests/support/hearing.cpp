@@ -56,6 +56,11 @@ float Decibels(const Loudness& level, const Loudness& reference) {
   return 20 * std::log10(level.Both() / reference.Both());
 }
 
+float MixerGain(std::string_view group) {
+  engine::AudioMixer& mixer = engine::Global<engine::AudioSystem>().Mixer();
+  return mixer.GainOf(&*mixer.FindGroup(group));
+}
+
 std::vector<std::string> PlayingSounds() {
   std::vector<std::string> names;
   for (const game::SoundChannel& channel : game::SoundManager::Instance()->Channels()) {

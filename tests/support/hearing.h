@@ -27,6 +27,9 @@ Loudness Listen(TestGame& game, Duration duration = 0.25s);
 /// How far `level` lies above `reference`.
 float Decibels(const Loudness& level, const Loudness& reference);
 
+/// The factor that the mixer applies to one of its groups.
+float MixerGain(std::string_view group);
+
 /// The clip names of the sound service's busy channels, in channel order. It needs no open device.
 std::vector<std::string> PlayingSounds();
 

@@ -1,6 +1,51 @@
 #include "game/frame/framework.h"
 
+#include "game/frame/captions/caption_manager.h"
+#include "game/frame/save/save_data_manager.h"
+#include "game/frame/sound/sound_manager.h"
+#include "game/frame/vr/calibration.h"
+#include "game/frame/vr/vr_manager.h"
+
 namespace game {
+namespace {
+
+bool AreServicesReady() {
+  return CaptionManager::IsExists() && SaveDataManager::IsExists() && SoundManager::IsExists() &&
+         CaptionManager::Instance()->IsInitialized() && SaveDataManager::Instance()->IsInitialized();
+}
+
+void ApplyLanguage(SaveDataManager& saves) {
+  SavedString& language = saves.GetSystemData().Language;
+  if (!language) {
+    language = CaptionManager::GetApplicationLanguage();
+    saves.SaveSystemData();
+  }
+  CaptionManager::Instance()->SetLanguage(*language);
+}
+
+void ApplyVolumes(const SystemData& system) {
+  using enum Const::SoundVolumeCategory;
+  for (const Const::SoundVolumeCategory category : {BGM, SE, Voice}) {
+    const auto volume = static_cast<float>(system.GetVolume(category));
+    SoundManager::Instance()->SetVolume(category, volume / SystemData::MaxVolume);
+  }
+}
+
+}  // namespace
+
+void Framework::Describe(engine::Fields<Framework>& fields) {
+  fields.Add("_VRManager", &Framework::VRManager_);
+  fields.Add("_Calibration", &Framework::Calibration_);
+}
+
+engine::Sequence Framework::CoStartUp() {
+  co_await engine::Until(AreServicesReady);
+  ApplyLanguage(*SaveDataManager::Instance());
+  ApplyVolumes(SaveDataManager::Instance()->GetSystemData());
+  FrameworkInitialized_ = true;
+}
+
+bool Framework::IsInitialized() const { return VRManager_ && VRManager_->IsInitialized() && FrameworkInitialized_; }
 
 void Framework::OnCreate() {
   SingletonComponent::OnCreate();

@@ -4,10 +4,20 @@
 
 namespace game {
 
-/// The service that lives for the whole run. It owns the game's one pause switch and the play-time counter.
+class Calibration;
+class VRManager;
+
+/// The service that lives for the whole run, with the others on its object. It starts them up, and owns the game's
+/// one pause switch and the play-time counter.
 class Framework : public SingletonComponent<Framework> {
  public:
   using PauseCallback = engine::Callback<bool>;
+
+  static void Describe(engine::Fields<Framework>& fields);
+
+  /// True once the saved language and volumes are applied and the headset is up. There is no time-out.
+  bool IsInitialized() const;
+  Ref<Calibration> GetCalibration() const { return Calibration_; }
 
   /// Pushes (true) or pops (false) one pause request. The game stands while any is pushed.
   void SetPause(bool is_pause);
@@ -24,8 +34,14 @@ class Framework : public SingletonComponent<Framework> {
 
  private:
   void OnCreate() override;
+  void OnStart() override { Run(CoStartUp()); }
   void OnUpdate() override;
 
+  engine::Sequence CoStartUp();
+
+  Ref<VRManager> VRManager_;
+  Ref<Calibration> Calibration_;
+  bool FrameworkInitialized_ = false;
   int32_t PauseStackCount_ = 0;
   engine::Signal<bool> OnPauseEvent_;
   float ProgressTimer_ = 0;

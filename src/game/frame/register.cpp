@@ -2,6 +2,8 @@
 
 #include "game/frame/asset_bundle_loader.h"
 #include "game/frame/captions/caption_manager.h"
+#include "game/frame/captions/caption_text.h"
+#include "game/frame/scenes/scene_base.h"
 #include "game/frame/characters/mesh_root.h"
 #include "game/frame/characters/skeleton_root.h"
 #include "game/frame/framework.h"
@@ -45,10 +47,10 @@ void Register(engine::Registry& registry) {
   registry.Add<CastShadowLightAdditionalData, ProbeAnchorOffsetController, ShaderPropertiesObject>();
   registry.Add<ScreenFadeAction, CommonTracks::PlayableScreenFadeTrack>();
   registry.Add<AssetBundleLoader, PoolManager, ObjectContainer, ChildPrefab>();
-  registry.Add<Initializer, SceneController, SaveDataManager>();
-  registry.Add<CaptionManager, CaptionSO, TrophyManager, TrophySettingSO>();
+  registry.Add<Initializer, SceneController, BootScene, SaveDataManager>();
+  registry.Add<CaptionManager, CaptionSO, CaptionText, TrophyManager, TrophySettingSO>();
   registry.Add<SkeletonRoot, MeshRoot>();
-  registry.Add<VRManager, VRController, ControllerHaptics>();
+  registry.Add<VRManager, VRController, Calibration, ControllerHaptics>();
   registry.Add<PlatformLevelOfDetail, TrackedPS4Devices, WinMRController, VRPostReprojection>();
   registry.Add<GizmoPathDrawer, PlayableDirectorControlPanel, BGTool>();
   registry.Add<RigidbodyHelper, PortableObject>();

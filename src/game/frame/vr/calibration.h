@@ -31,6 +31,7 @@ class Calibration : public engine::Component {
   void HideCalibration();
   /// From the opening until the background has faded out.
   bool IsCalibrating() const { return IsCalibrating_; }
+  bool IsShowing() const { return IsShowing_; }
   State CurrentState() const { return CurrentState_; }
 
   void OnControllersStatusChanged();
