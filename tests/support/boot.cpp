@@ -12,7 +12,8 @@ void DefaultToEnglish(TestGame& game) {
   game.World().Get<engine::UserLocale>().Language = engine::SystemLanguage::English;
 }
 
-void Await(TestGame& game, std::string_view what, const std::function<bool()>& condition, Duration limit = 10s) {
+void Await(TestGame& game, std::string_view what, const std::function<bool()>& condition,
+           Duration limit = 10s) {
   if (game.RunUntil(condition, limit)) return;
   std::string message = engine::Format("waited in vain for {0}", what);
   for (const std::string& complaint : game.Log().Complaints()) message += "\n  " + complaint;

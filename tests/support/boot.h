@@ -1,5 +1,5 @@
-// Starting the real game, or its services alone. Saves stay in memory unless UseStore is called first, and the
-// system's language is English unless the test has set `Global<UserLocale>()`.
+// Starting the real game, or its services alone. Saves stay in memory unless UseStore is called first, and
+// the system's language is English unless the test has set `Global<UserLocale>()`.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +11,8 @@ namespace test {
 /// Keeps the saves in a folder, from which a later TestGame can start again.
 void UseStore(TestGame& game, const std::filesystem::path& folder);
 
-/// Brings up "System/Framework" alone, and runs until it is initialised: captions, saves, sound and the camera rig.
+/// Brings up "System/Framework" alone, and runs until it is initialised: captions, saves, sound and the
+/// camera rig.
 void StartFramework(TestGame& game);
 
 }  // namespace test

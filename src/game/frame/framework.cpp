@@ -45,7 +45,9 @@ engine::Sequence Framework::CoStartUp() {
   FrameworkInitialized_ = true;
 }
 
-bool Framework::IsInitialized() const { return VRManager_ && VRManager_->IsInitialized() && FrameworkInitialized_; }
+bool Framework::IsInitialized() const {
+  return VRManager_ && VRManager_->IsInitialized() && FrameworkInitialized_;
+}
 
 void Framework::OnCreate() {
   SingletonComponent::OnCreate();

@@ -7,8 +7,8 @@ namespace game {
 class Calibration;
 class VRManager;
 
-/// The service that lives for the whole run, with the others on its object. It starts them up, and owns the game's
-/// one pause switch and the play-time counter.
+/// The service that lives for the whole run, with the others on its object. It starts them up, and owns the
+/// game's one pause switch and the play-time counter.
 class Framework : public SingletonComponent<Framework> {
  public:
   using PauseCallback = engine::Callback<bool>;

@@ -5,8 +5,10 @@
 
 namespace game::scripting {
 
-void Register(engine::Registry& registry) { registry.Add<FsmToTimelineVariables>(); 
-  registry.Add<CommonTracks::UpdateTrophyTrack, CommonTracks::SetTrophyScreenshotForPS4Track, SetTrophyScreenshotForPS4>();
+void Register(engine::Registry& registry) {
+  registry.Add<FsmToTimelineVariables>();
+  registry.Add<CommonTracks::UpdateTrophyTrack, CommonTracks::SetTrophyScreenshotForPS4Track,
+               SetTrophyScreenshotForPS4>();
 }
 
 }  // namespace game::scripting

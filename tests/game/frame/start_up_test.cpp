@@ -35,7 +35,8 @@ TEST(StartUp, StoresTheSystemsLanguageOnceAndThenKeepsToTheSavedOne) {
     ASSERT_TRUE(SaveDataManager::Instance()->SaveSystemData());
   }
   TestGame game;
-  EXPECT_EQ(start(game, engine::SystemLanguage::Japanese), "en") << "an empty code is saved, so nothing is detected";
+  EXPECT_EQ(start(game, engine::SystemLanguage::Japanese), "en")
+      << "an empty code is saved, so nothing is detected";
   EXPECT_EQ(System().Language, "");
 }
 

@@ -23,7 +23,8 @@ void BootScene::Describe(engine::Fields<BootScene>& fields) {
 }
 
 engine::Sequence BootScene::OnStart(std::shared_ptr<SceneDeliveryData> /*deliver_data*/) {
-  SceneController::Instance()->LoadSceneAsync("Game", std::make_shared<GameSceneDeliveryData>(NextSceneName_));
+  SceneController::Instance()->LoadSceneAsync("Game",
+                                              std::make_shared<GameSceneDeliveryData>(NextSceneName_));
   co_return;
 }
 

@@ -34,7 +34,8 @@ struct UpdateTrophyPlayable : TrophyEventClip {};
 
 class UpdateTrophyBehaviour : public TrophyEventBehaviour<UpdateTrophyPlayable> {
   void OnPlay() override {
-    if (const auto trophies = TrophyManager::Instance()) trophies->UpdateTrophyProgress({TrophyType, TrophyConditionId});
+    if (const auto trophies = TrophyManager::Instance())
+      trophies->UpdateTrophyProgress({TrophyType, TrophyConditionId});
   }
 };
 
