@@ -4,6 +4,10 @@
 #include "game/body/behaviours/overwrite_look_at_ik_weights.h"
 #include "game/body/behaviours/root_motion_behaviours.h"
 #include "game/body/behaviours/set_animator_parameter.h"
+#include "game/body/binding/cloth_helper.h"
+#include "game/body/binding/parent_constraint_helper.h"
+#include "game/body/binding/physics_anim_switcher.h"
+#include "game/body/binding/skinned_mesh_binder.h"
 #include "game/body/feet/floor_property.h"
 #include "game/body/ik/ik_manager.h"
 #include "game/body/rig/sub_bone.h"
@@ -18,6 +22,7 @@ void Register(engine::Registry& registry) {
   registry.Add<FloorProperty>();
   registry.Add<AnimatorStateComment, ApplyRootMotion, DisapplyRootMotion, FootLockIKWeight, MoveByRootMotion,
                OverwriteLookAtIKWeights, SetAnimatorParameter>();
+  registry.Add<SkinnedMeshBinder, ParentConstraintHelper, ClothHelper, PhysicsAnimSwitcher>();
 }
 
 }  // namespace game::body

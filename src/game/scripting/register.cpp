@@ -1,7 +1,25 @@
 #include "game/scripting/register.h"
 
+#include "game/scripting/actions/advanced_rotate.h"
+#include "game/scripting/actions/animator_actions.h"
+#include "game/scripting/actions/debug_set_fsm_variable.h"
+#include "game/scripting/actions/find_actions.h"
+#include "game/scripting/actions/general_actions.h"
+#include "game/scripting/actions/material_actions.h"
+#include "game/scripting/actions/rigidbody_actions.h"
+#include "game/scripting/actions/sound_agent_actions.h"
+#include "game/scripting/actions/wait_minimum_distance.h"
 #include "game/scripting/bridge/fsm_to_timeline_variables.h"
 #include "game/scripting/trophies/trophy_clips.h"
+#include "game/scripting/bridge/hand_over_actions.h"
+#include "game/scripting/clips/move_transform.h"
+#include "game/scripting/clips/object_clips.h"
+#include "game/scripting/clips/rigidbody_clips.h"
+#include "game/scripting/clips/transform_recorder.h"
+#include "game/scripting/timelines/inheritable_control_playable_asset.h"
+#include "game/scripting/timelines/playable_director_bugfix_patch.h"
+#include "game/scripting/timelines/playable_director_state.h"
+#include "game/scripting/timelines/timeline_actions.h"
 
 namespace game::scripting {
 
@@ -9,6 +27,24 @@ void Register(engine::Registry& registry) {
   registry.Add<FsmToTimelineVariables>();
   registry.Add<CommonTracks::UpdateTrophyTrack, CommonTracks::SetTrophyScreenshotForPS4Track,
                SetTrophyScreenshotForPS4>();
+  registry.Add<PlayableDirectorBugfixPatch, PlayableDirectorState, TransformRecorder>();
+  registry.Add<DebugSetFSMBoolVariable, DebugSetFSMIntVariable>();
+
+  using namespace CommonTracks;
+  registry.Add<ActivateSceneObjectPlayableTrack, DestroySceneObjectPlayableTrack, FSMSendEventTrack>();
+  registry.Add<MoveTransformTrack, RigidbodyAddForceTrack, RigidbodySetKinematicTrack>();
+  registry
+      .Add<PlayTimelineTrack, InheritableControlTrack, PlayTransformRecorderTrack, RecordTransformTrack>();
+
+  registry.Add<PlayTimelineAction, WaitTimeline, SetMuteTimelineTrack>();
+  registry.Add<AddTimelineVariable, TimelineSetReferenceValue, TimelineSetReferenceVideoClip>();
+  registry.Add<SoundAgentPlay, SoundAgentStop, FindDifferentSuffixNumberObject, FindObjectByNameInScene>();
+  registry.Add<WaitMinimumDistance, SceneObjectIsActive, ClearSceneUpdate>();
+  registry.Add<AdvancedActivateSceneObject, AdvancedRandomBool, AdvancedRotate>();
+  registry
+      .Add<AdvancedSetAnimatorBool, AdvancedSetAnimatorTrigger, AdvancedGetAnimatorCurrentStateInfoIsName>();
+  registry.Add<AdvancedAddForce, AdvancedSetDrag, AdvancedSetIsKinematic>();
+  registry.Add<AdvancedSetMaterialFloat, AdvancedSetMaterialVector3>();
 }
 
 }  // namespace game::scripting
