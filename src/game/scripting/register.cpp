@@ -10,7 +10,6 @@
 #include "game/scripting/actions/sound_agent_actions.h"
 #include "game/scripting/actions/wait_minimum_distance.h"
 #include "game/scripting/bridge/fsm_to_timeline_variables.h"
-#include "game/scripting/trophies/trophy_clips.h"
 #include "game/scripting/bridge/hand_over_actions.h"
 #include "game/scripting/clips/move_transform.h"
 #include "game/scripting/clips/object_clips.h"
@@ -20,6 +19,7 @@
 #include "game/scripting/timelines/playable_director_bugfix_patch.h"
 #include "game/scripting/timelines/playable_director_state.h"
 #include "game/scripting/timelines/timeline_actions.h"
+#include "game/scripting/trophies/trophy_clips.h"
 
 namespace game::scripting {
 
