@@ -31,7 +31,7 @@ void Animator::Rebind() {
 void Animator::Restart() {
   if (const auto player = Player_) player->Behaviours().Stop(*this);
   Player_.reset();
-  Match_.reset();
+  Match_ = Completing_ = std::nullopt;
 }
 
 void Animator::OnDisable() {
@@ -56,7 +56,7 @@ void Animator::OnAnimate() {
   mixer->MixLayers(*player);
   MixOverlays(*mixer, *player);
   mixer->Write(player->Parameters());
-  const bool is_matched = IsMatchingTarget();
+  const bool is_matched = Match_ || Completing_;
   FindRoot(results.Travel);
 
   player->Behaviours().Run(*this, results.Notices);
@@ -93,15 +93,20 @@ void Animator::FindRoot(const RootStep& travel) {
   const Object& object = Owner();
   Root_ = {object.TransformPoint(travel.Move), object.Rotation()};
   if (travel.Yaw != 0) Root_.Rotation = Normalized(Root_.Rotation * AngleAxis(travel.Yaw, Axis::Up));
-  if (!Match_) return;
+  if ((Match_ || Completing_) && !ApplyRootMotion_) Root_ = object.WorldPose();
+  StepMatch(Completing_);
+  StepMatch(Match_);
+}
 
-  if (!ApplyRootMotion_) Root_ = object.WorldPose();
-  const Object& part = BodyPart(Match_->Request().Part);
+void Animator::StepMatch(std::optional<TargetMatch>& match) {
+  if (!match) return;
+  const Object& object = Owner();
+  const Object& part = BodyPart(match->Request().Part);
   const Quaternion turn = Root_.Rotation * Inverse(object.Rotation());
   const Pose moved_part{Root_.Position + turn * (part.Position() - object.Position()),
                         turn * part.Rotation()};
-  Root_ = Match_->Step(GetCurrentStateInfo(Match_->Request().Layer), Root_, moved_part);
-  if (Match_->IsOver()) Match_.reset();
+  Root_ = match->Step(GetCurrentStateInfo(match->Request().Layer), Root_, moved_part);
+  if (match->IsOver()) match.reset();
 }
 
 void Animator::MoveRoot(bool was_matched) {
@@ -115,8 +120,8 @@ void Animator::MatchTarget(const MatchRequest& request) {
 }
 
 void Animator::InterruptMatchTarget(bool complete) {
-  if (!complete) Match_.reset();
-  if (Match_) Match_->Complete();
+  if (Match_ && complete) Completing_.emplace(*Match_).Complete();
+  Match_.reset();
 }
 
 const Object& Animator::BodyPart(AvatarTarget part) const {

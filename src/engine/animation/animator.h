@@ -107,6 +107,7 @@ class Animator : public Component {
   void Restart();
   void MixOverlays(PoseMixer& mixer, ControllerPlayer& player);
   void FindRoot(const RootStep& travel);
+  void StepMatch(std::optional<TargetMatch>& match);
   void MoveRoot(bool was_matched);
   const Object& BodyPart(AvatarTarget part) const;
 
@@ -121,6 +122,7 @@ class Animator : public Component {
   std::vector<OverlaidClip> Overlays_;
   int32_t OverlayFrame_ = 0;
   std::optional<TargetMatch> Match_;
+  std::optional<TargetMatch> Completing_;  ///< Interrupted, with its last step still to make.
   Pose Root_;
   Callback<> RootMotionCallback_;
 };

@@ -150,7 +150,9 @@ ModelTemplate::ModelTemplate(Node root, std::shared_ptr<const Model> model,
 std::shared_ptr<Asset> ModelTemplate::FindPart(std::string_view name, TypeTest fits) {
   const auto found =
       std::ranges::find_if(Parts_, [&](const auto& part) { return part->Name() == name && fits(*part); });
-  return found == Parts_.end() ? nullptr : *found;
+  if (found != Parts_.end()) return *found;
+  const std::shared_ptr<Asset> made = PartMaker_ ? PartMaker_(*Model_, name) : nullptr;
+  return made && fits(*made) ? made : nullptr;
 }
 
 }  // namespace engine

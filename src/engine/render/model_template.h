@@ -21,9 +21,14 @@ class ModelTemplate : public Template {
   const std::shared_ptr<const Model>& GetModel() const { return Model_; }
   std::shared_ptr<Asset> FindPart(std::string_view name, TypeTest fits) override;
 
+  /// Lets a higher folder offer further parts, each made when it is asked for; null for an unknown name.
+  using PartMaker = std::shared_ptr<Asset> (*)(const Model& model, std::string_view name);
+  void SetPartMaker(PartMaker maker) { PartMaker_ = maker; }
+
  private:
   std::shared_ptr<const Model> Model_;
   std::vector<std::shared_ptr<Asset>> Parts_;
+  PartMaker PartMaker_ = nullptr;
 };
 
 }  // namespace engine

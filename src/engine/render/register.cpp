@@ -6,7 +6,6 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/model_template.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/pipeline/render_pipeline.h"
 #include "engine/render/post_process_layer.h"
@@ -28,7 +27,6 @@ void Register(Registry& registry) {
   registry.Add<LineRenderer, MeshRenderer, ParticleSystem, SkinnedMeshRenderer>();
   registry.Add<Material, RenderPipeline, RenderTexture, Shader>();
   for (const char* extension : {".png", ".jpg"}) registry.AddFormat(extension, LoadPicture);
-  for (const char* extension : {".glb", ".gltf"}) registry.AddFormat(extension, ModelTemplate::Import);
   registry.AddFormat(".glsl",
                      [](const AssetFile& file) { return std::make_shared<ShaderSource>(file.File); });
 }

@@ -147,10 +147,10 @@ void ClipRecipe::Describe(Fields<ClipRecipe>& fields) {
   fields.Add("tracks", &ClipRecipe::WrittenTracks);
 }
 
-AnimationClip::Contents ClipRecipe::Build() const {
+AnimationClip::Contents ClipRecipe::Build(const Model* model) const {
   AnimationClip::Contents clip{.Events = {Events.begin(), Events.end()}, .Loops = Loop};
-  if (const ModelAnimation* animation = FindAnimation(Source.get(), Animation)) {
-    clip.Tracks = TracksOf(*Source->GetModel(), *animation);
+  if (const ModelAnimation* animation = FindAnimation(model, Animation)) {
+    clip.Tracks = TracksOf(*model, *animation);
     clip.Length = animation->Duration;
   } else if (!Animation.empty()) {
     At.Error(Format("the model has no animation \"{0}\"", Animation));
@@ -179,9 +179,9 @@ AnimationClip::Contents ClipRecipe::Build() const {
   return clip;
 }
 
-const ModelAnimation* FindAnimation(const ModelTemplate* model, std::string_view name) {
+const ModelAnimation* FindAnimation(const Model* model, std::string_view name) {
   if (!model) return nullptr;
-  const std::vector<ModelAnimation>& animations = model->GetModel()->Animations;
+  const std::vector<ModelAnimation>& animations = model->Animations;
   const auto found = std::ranges::find(animations, name, &ModelAnimation::Name);
   return found == animations.end() ? nullptr : &*found;
 }
@@ -191,6 +191,6 @@ void WrittenClip::Describe(Fields<WrittenClip>& fields) {
   fields.OnRead<&WrittenClip::Finish>();
 }
 
-void WrittenClip::Finish(const Node&, Reader&) { Contents_ = Build(); }
+void WrittenClip::Finish(const Node&, Reader&) { Contents_ = Build(SourceModel()); }
 
 }  // namespace engine

@@ -49,7 +49,8 @@ struct ClipRecipe : Located {
   static void Describe(Fields<ClipRecipe>& fields);
 
   /// Reports what is wrong, and builds the rest.
-  AnimationClip::Contents Build() const;
+  AnimationClip::Contents Build(const Model* model) const;
+  const Model* SourceModel() const { return Source ? Source->GetModel().get() : nullptr; }
 
   std::shared_ptr<ModelTemplate> Source;
   std::string Animation;
@@ -62,7 +63,7 @@ struct ClipRecipe : Located {
 };
 
 /// Null when the model is, or has no animation of that name.
-const ModelAnimation* FindAnimation(const ModelTemplate* model, std::string_view name);
+const ModelAnimation* FindAnimation(const Model* model, std::string_view name);
 
 /// A clip that is an asset of its own; content knows it as "AnimationClip".
 class WrittenClip : public AnimationClip, public ClipRecipe {

@@ -94,24 +94,24 @@ void WrittenController::Inherit(const Node& node) {
 std::shared_ptr<const AnimationClip> WrittenController::MakeClip(const std::string& name, const Node& where,
                                                                  Reader& reader) const {
   const auto written = ClipRecipes_.find(name);
-  if (written == ClipRecipes_.end() && !FindAnimation(Model_.get(), name)) {
-    const auto asset = reader.GetAssets().Load<AnimationClip>(name, &where);
-    return asset ? asset : std::make_shared<AnimationClip>();
-  }
   ClipRecipe recipe = written == ClipRecipes_.end() ? ClipRecipe() : written->second;
   recipe.At = where;
   if (!recipe.Source) recipe.Source = Model_;
   if (!recipe.RootNode) recipe.RootNode = RootNode_;
+  const bool is_in_model = FindAnimation(recipe.SourceModel(), name) != nullptr;
+  if (written == ClipRecipes_.end() && !is_in_model) {
+    const auto asset = reader.GetAssets().Load<AnimationClip>(name, &where);
+    return asset ? asset : std::make_shared<AnimationClip>();
+  }
   const bool stands_alone = !recipe.WrittenTracks.empty() || !recipe.Curves.empty() || recipe.Seconds;
-  if (recipe.Animation.empty() && (!stands_alone || FindAnimation(recipe.Source.get(), name)))
-    recipe.Animation = name;
+  if (recipe.Animation.empty() && (!stands_alone || is_in_model)) recipe.Animation = name;
 
   for (const auto& [parameter, keys] : recipe.Curves) {
     const auto found = std::ranges::find(Graph_->Parameters, parameter, &ParameterDefinition::Name);
     if (found != Graph_->Parameters.end() && found->Type == ParameterType::Float) continue;
     where.Error(Format("the curve \"{0}\" has no Float parameter to write", parameter));
   }
-  auto clip = std::make_shared<AnimationClip>(recipe.Build());
+  auto clip = std::make_shared<AnimationClip>(recipe.Build(recipe.SourceModel()));
   clip->SetName(name);
   return clip;
 }

@@ -9,7 +9,7 @@ namespace {
 
 bool IsInMask(const Object& object, const Object& root, std::span<const std::string> mask) {
   if (mask.empty() || std::ranges::find(mask, object.Name()) != mask.end()) return true;
-  return &object != &root && IsInMask(*object.Parent(), root, mask);
+  return &object != &root && object.Parent() && IsInMask(*object.Parent(), root, mask);
 }
 
 bool IsTransform(TrackTarget target) {
@@ -30,7 +30,8 @@ PoseMixer::PoseMixer(Object& root, const AnimatorController& controller)
 PoseMixer::BoundClip PoseMixer::Bind(const AnimationClip& clip, std::span<const std::string> mask) {
   BoundClip bound;
   for (const ClipTrack& track : clip.Tracks()) {
-    Object* const object = FindAnimated(Root_, track.Path);
+    Ref<Object>& object = Objects_[track.Path];
+    if (!object) object = FindAnimated(Root_, track.Path);
     if (!object || (track.Target != TrackTarget::Parameter && !IsInMask(*object, Root_, mask))) continue;
     if (const auto channel = ChannelFor(track, *object)) bound.push_back({&track.Keys, *channel});
   }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/playback/controller_player.h"
@@ -56,6 +57,7 @@ class PoseMixer {
   std::vector<Channel> Channels_;
   size_t ControlledCount_ = 0;
   std::map<std::tuple<const Object*, TrackTarget, std::string>, uint32_t> ChannelIndices_;
+  std::unordered_map<std::string, Ref<Object>> Objects_;  ///< By path: most clips key the same bones.
   std::vector<PropertyAccess> Properties_;
   std::vector<BoundClip> Slots_;
   std::map<std::shared_ptr<const AnimationClip>, BoundClip> Overlays_;
