@@ -16,6 +16,8 @@
 #include "game/body/feet/floor_property.h"
 #include "game/body/feet/footstep.h"
 #include "game/body/ik/ik_manager.h"
+#include "game/body/locomotion/locomotion_simple_agent.h"
+#include "game/body/locomotion/short_locomotion_move_curve.h"
 #include "game/body/rig/sub_bone.h"
 #include "game/body/springs/spring_manager.h"
 
@@ -28,6 +30,9 @@ void Register(engine::Registry& registry) {
   registry.Add<EnableFootstep, FloorProperty, Footstep>();
   registry.Add<BindObjectOnDemand, CommonTracks::AnimatorMatchTargetTrack,
                CommonTracks::AnimatorSetTriggerTrack>();
+  registry.Add<FloorProperty>();
+  registry.Add<LocomotionSimpleAgent, ShortLocomotionAgent, ShortLocomotionMoveCurve>();
+  registry.Add<MoveSettingSO, MoveSettingMatrixSO>();
   registry.Add<AnimatorStateComment, ApplyRootMotion, DisapplyRootMotion, FootLockIKWeight, MoveByRootMotion,
                OverwriteLookAtIKWeights, SetAnimatorParameter, SetIsKinematic>();
   registry.Add<SkinnedMeshBinder, ParentConstraintHelper, ClothHelper, PhysicsAnimSwitcher>();
