@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
+#include "support/allocations.h"
+
 namespace bench {
 
-/// How often this thread has called operator new.
-int64_t Allocations();
+using test::Allocations;
 
 /// Made just before a benchmark's loop, it reports the counter "allocations": those of one iteration.
 class CountAllocations {

@@ -5,7 +5,10 @@
 
 namespace test {
 
-/// How often this thread takes memory from the heap while it runs `work`.
+/// How often this thread has taken memory from the heap.
+int64_t Allocations();
+
+/// How often it does so while it runs `work`.
 int64_t CountAllocations(const std::function<void()>& work);
 
 }  // namespace test
