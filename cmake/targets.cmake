@@ -23,9 +23,13 @@ lirra_precompile(common_test)
 # Gives a target the sources below the present folder, a precompiled header and its libraries.
 #   USES      targets of this project or of find_package
 #   PACKAGES  pkg-config modules, private to the target
+#   EXCEPT    files or sub-folders to leave out
 function(lirra_set_up target header)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;PACKAGES")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;PACKAGES;EXCEPT")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  foreach(path ${arg_EXCEPT})
+    list(FILTER sources EXCLUDE REGEX "/${path}")
+  endforeach()
   set(precompiled ${PROJECT_BINARY_DIR}/${header}.h.pch)
   target_sources(${target} PRIVATE ${sources})
   target_compile_options(${target} PRIVATE "SHELL:-include-pch ${precompiled}")
