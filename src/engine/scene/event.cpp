@@ -11,14 +11,15 @@ const HandlerInfo Switch{
     .NewArgument = []() -> std::shared_ptr<void> { return std::make_shared<bool>(); },
     .Invoke = [](Entity& target, const void* on) { (static_cast<T&>(target).*Set)(detail::At<bool>(on)); }};
 
-std::pair<Entity*, const HandlerInfo*> FindHandler(Object& object, std::string_view name) {
+std::pair<Entity*, const HandlerInfo*> FindHandler(Object& object, std::string_view name,
+                                                   const Registry& types) {
   if (name == "SetActive") return {&object, &Switch<Object, &Object::SetActive>};
   const size_t dot = name.find('.');
   const std::string_view type = dot == std::string_view::npos ? "" : name.substr(0, dot);
   name = name.substr(dot + 1);
   for (const auto& component : object.Components()) {
     const TypeInfo& info = *component->GetTypeInfo();
-    if (!type.empty() && info.Name() != type) continue;
+    if (!type.empty() && &info != types.Find(type)) continue;
     if (const HandlerInfo* const handler = info.FindHandler(name)) return {component.get(), handler};
     if (name == "SetEnabled") return {component.get(), &Switch<Component, &Component::SetEnabled>};
   }
@@ -46,7 +47,7 @@ void Call::Read(const Node& node, Reader& reader) {
   const Node* const path = node.Find("object");
   Object* const object = reader.FindObject(node, path ? path->Text : ".");
   if (!object) return;
-  std::tie(Target_, Handler_) = FindHandler(*object, handler->Text);
+  std::tie(Target_, Handler_) = FindHandler(*object, handler->Text, reader.Types());
   if (!Handler_) return handler->Error(Format("{0} has no handler \"{1}\"", object->Name(), handler->Text));
 
   if (Handler_->Argument) Argument_ = Handler_->NewArgument();

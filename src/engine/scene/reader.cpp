@@ -62,7 +62,7 @@ Entity* Reader::FindEntity(const Node& node, TypeTest fits, std::string_view wan
   if (type.empty() && fits(*object)) return object;
   int32_t to_skip = rest.empty() ? 0 : Parse<int32_t>(rest).value_or(-1);
   for (const auto& component : object->Components()) {
-    const bool is_named = type.empty() || type == wanted || component->GetTypeInfo()->Name() == type;
+    const bool is_named = type.empty() || type == wanted || component->GetTypeInfo() == Registry_.Find(type);
     if (is_named && fits(*component) && to_skip-- == 0) return component.get();
   }
   node.Error(Format("\"{0}\" has no {1}", node.Text, wanted));

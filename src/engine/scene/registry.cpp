@@ -5,9 +5,15 @@
 #include "engine/core/format.h"
 
 namespace engine {
+namespace {
+
+/// Content knows a type by its own name, without the scopes around it.
+std::string_view Unscoped(std::string_view name) { return name.substr(name.rfind(':') + 1); }
+
+}  // namespace
 
 void Registry::Add(std::string_view name, const TypeInfo& type) {
-  if (Types_.emplace(name, &type).first->second != &type) {
+  if (Types_.emplace(Unscoped(name), &type).first->second != &type) {
     throw std::logic_error(Format("two types are registered as \"{0}\"", name));
   }
 }
@@ -17,7 +23,7 @@ void Registry::AddFormat(std::string extension, AssetFormat format) {
 }
 
 const TypeInfo* Registry::Find(std::string_view name) const {
-  const auto found = Types_.find(name);
+  const auto found = Types_.find(Unscoped(name));
   return found == Types_.end() ? nullptr : found->second;
 }
 
