@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "game/frame/save/user_data.h"
 #include "support/test_game.h"
 
 namespace test {
@@ -14,5 +15,16 @@ void UseStore(TestGame& game, const std::filesystem::path& folder);
 /// Brings up "System/Framework" alone, and runs until it is initialised: captions, saves, sound and the
 /// camera rig.
 void StartFramework(TestGame& game);
+
+/// Starts the game as the program does, and runs until the area "Main" has been entered.
+void Boot(TestGame& game);
+
+/// Starts the game directly in an area of the area table, with a save slot current, and runs until the area has been
+/// entered. `prepare` may change the slot's record first.
+void StartIn(TestGame& game, std::string_view area, const std::function<void(game::UserData&)>& prepare = nullptr);
+
+/// Runs until that area has been entered, and throws when `limit` passes first. "GameOver", which is no area, counts
+/// as one here.
+void AwaitArea(TestGame& game, std::string_view area, Duration limit = 60s);
 
 }  // namespace test
