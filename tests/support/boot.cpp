@@ -44,7 +44,8 @@ void Boot(TestGame& game) {
 
 void StartIn(TestGame& game, std::string_view area, const std::function<void(game::UserData&)>& prepare) {
   StartFramework(game);
-  if (!game::SaveDataManager::Instance()->LoadUserData(0, true)) throw std::runtime_error("slot 0 is unreadable");
+  if (!game::SaveDataManager::Instance()->LoadUserData(0, true))
+    throw std::runtime_error("slot 0 is unreadable");
   if (prepare) prepare(*game::SaveDataManager::CurrentUserData());
   game.Load(engine::Format("- components: [BootScene: {{NextSceneName: {0}}}]", area));
   AwaitArea(game, area, 10s);

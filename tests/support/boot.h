@@ -19,12 +19,13 @@ void StartFramework(TestGame& game);
 /// Starts the game as the program does, and runs until the area "Main" has been entered.
 void Boot(TestGame& game);
 
-/// Starts the game directly in an area of the area table, with a save slot current, and runs until the area has been
-/// entered. `prepare` may change the slot's record first.
-void StartIn(TestGame& game, std::string_view area, const std::function<void(game::UserData&)>& prepare = nullptr);
+/// Starts the game directly in an area of the area table, with a save slot current, and runs until the area
+/// has been entered. `prepare` may change the slot's record first.
+void StartIn(TestGame& game, std::string_view area,
+             const std::function<void(game::UserData&)>& prepare = nullptr);
 
-/// Runs until that area has been entered, and throws when `limit` passes first. "GameOver", which is no area, counts
-/// as one here.
+/// Runs until that area has been entered, and throws when `limit` passes first. "GameOver", which is no area,
+/// counts as one here.
 void AwaitArea(TestGame& game, std::string_view area, Duration limit = 60s);
 
 }  // namespace test

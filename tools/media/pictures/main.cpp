@@ -1,5 +1,6 @@
 #include "media/kit/paintings.h"
 #include "media/kit/program.h"
+#include "media/pictures/area_pictures.h"
 
 namespace media {
 namespace {
@@ -14,6 +15,7 @@ void MakePaintings(const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
   using namespace media;
+  if (const int status = RunMakers(argc, argv, "StreamingAssets/Android", {MakeAreaPictures})) return status;
   return RunMakers(argc, argv, "Pictures",
                    {
                        MakePaintings,

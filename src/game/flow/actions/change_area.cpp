@@ -20,8 +20,10 @@ void ChangeArea::Act() {
   switch (AreaChangeType_) {
     case ChangeType::AreaExit: return GameUtils::ChangeAreaByExit(ChosenExit(), fade_color);
     case ChangeType::GameOver: return GameUtils::GameOver();
-    case ChangeType::SpecificScene: return GameUtils::ChangeAreaBySceneName(SceneOrAreaName_.Value(), fade_color);
-    case ChangeType::SpecificArea: return GameUtils::ChangeAreaByAreaName(SceneOrAreaName_.Value(), fade_color, true);
+    case ChangeType::SpecificScene:
+      return GameUtils::ChangeAreaBySceneName(SceneOrAreaName_.Value(), fade_color);
+    case ChangeType::SpecificArea:
+      return GameUtils::ChangeAreaByAreaName(SceneOrAreaName_.Value(), fade_color, true);
     case ChangeType::Restart:
       return GameUtils::ChangeAreaByAreaName(GameManager::Instance()->RestartAreaName(), Color::Black, true);
     case ChangeType::Continue: return GameUtils::Continue();

@@ -31,8 +31,8 @@ void GameOverVideoIsSkip::Describe(engine::Fields<GameOverVideoIsSkip>& fields) 
 
 void GameOverVideoIsSkip::OnEnter() {
   if (DecideIfPossible()) return;
-  Log::Warning("GameOverVideoIsSkip:リスタートエリアが設定されていません。State={0},SceneObject={1}", StateName(),
-               OwnerName());
+  Log::Warning("GameOverVideoIsSkip:リスタートエリアが設定されていません。State={0},SceneObject={1}",
+               StateName(), OwnerName());
   if (!WaitSetRestartArea_) Finish();
 }
 
@@ -44,7 +44,8 @@ bool GameOverVideoIsSkip::DecideIfPossible() {
     Send(count == 1 ? NotSkipEvent_ : SkipEvent_);
   } else {
     Log::Warning(
-        "GameOverVideoIsSkip:リスタートエリアが一度もゲームオーバーになっていません。State={0},SceneObject={1},AreaName={2}",
+        "GameOverVideoIsSkip:リスタートエリアが一度もゲームオーバーになっていません。State={0},SceneObject={"
+        "1},AreaName={2}",
         StateName(), OwnerName(), area_name);
   }
   Finish();

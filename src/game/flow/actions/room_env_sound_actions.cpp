@@ -20,7 +20,8 @@ void PlayRoomEnvSound::Describe(engine::Fields<PlayRoomEnvSound>& fields) {
 }
 
 void PlayRoomEnvSound::Act() {
-  if (const auto ambience = CurrentAmbience()) ambience->Play(EnvSoundParam_, Volume_.Value(), FadeInTime_.Value());
+  if (const auto ambience = CurrentAmbience())
+    ambience->Play(EnvSoundParam_, Volume_.Value(), FadeInTime_.Value());
 }
 
 void StopRoomEnvSound::Describe(engine::Fields<StopRoomEnvSound>& fields) {

@@ -40,7 +40,8 @@ class AreaSO : public SODictionary<AreaRow> {
   std::string GetId(const Data& row) const override { return row.Id; }
 };
 
-/// One branch of a group. The rows with one `Id` form the group, and the first whose conditions hold is taken.
+/// One branch of a group. The rows with one `Id` form the group, and the first whose conditions hold is
+/// taken.
 struct AreaGroupRow {
   static void Describe(engine::Fields<AreaGroupRow>& fields);
 

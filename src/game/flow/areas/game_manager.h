@@ -11,8 +11,8 @@ class MonitorRoom;
 class MonitorRoomDemoParam;
 class Room;
 
-/// Knows which area is being played, keeps the music, and runs the area change: the one way in and out of every
-/// area's scene.
+/// Knows which area is being played, keeps the music, and runs the area change: the one way in and out of
+/// every area's scene.
 class GameManager : public SingletonComponent<GameManager>, public GameFlow {
  public:
   static constexpr std::string_view MainSceneName = "Main";

@@ -26,7 +26,8 @@ void RecordClear(const AreaSO::Data& area, UserData& slot) {
   if (area.IsSave || area.IsTrueEnd()) saves->SaveUserData();
 }
 
-Interlude ChooseInterlude(const GameManager& /*game*/, const AreaSO::Data& area, int32_t /*exit_no*/, Color fade_color) {
+Interlude ChooseInterlude(const GameManager& /*game*/, const AreaSO::Data& area, int32_t /*exit_no*/,
+                          Color fade_color) {
   if (area.ExitDemoType == AreaSO::DemoType::Default) return {Color::Black};
   const UserData* const slot = SaveDataManager::CurrentUserData();
   const bool is_first_clear = slot && slot->GetClearCount(area.Id) == 1;
@@ -39,7 +40,8 @@ Interlude ChooseInterlude(const GameManager& /*game*/, const AreaSO::Data& area,
 void ChangeAreaByExit(int32_t exit_no, Color fade_color) {
   if (exit_no < 0) return Log::Error("出口番号が指定されていません(ExitNo={0})", exit_no);
   const Ref<GameManager> game = GameManager::Instance();
-  const auto next = game ? game->GetAreaManager()->GetNextAreaInfo(game->CurrentAreaName(), exit_no) : std::nullopt;
+  const auto next =
+      game ? game->GetAreaManager()->GetNextAreaInfo(game->CurrentAreaName(), exit_no) : std::nullopt;
   if (!next) return;
 
   const AreaSO::Data& area = *game->CurrentArea();
@@ -81,7 +83,8 @@ void Continue() {
   const UserData* const slot = SaveDataManager::CurrentUserData();
   const Ref<GameManager> game = GameManager::Instance();
   if (!game || !slot || !slot->CurrentAreaInfo) return;
-  const AreaSO::Data* const area = game->GetAreaManager()->GetAreaData(slot->CurrentAreaInfo->AreaName.value_or(""));
+  const AreaSO::Data* const area =
+      game->GetAreaManager()->GetAreaData(slot->CurrentAreaInfo->AreaName.value_or(""));
   if (!area) return;
   const std::string previous = slot->PreviousAreaInfo ? slot->PreviousAreaInfo->AreaName.value_or("") : "";
   game->ChangeArea(area->Id, area->SceneName, Color::Black, nullptr, false, previous);

@@ -9,7 +9,8 @@
 /// The books are kept first: a change that is ignored because another runs has still counted.
 namespace game::GameUtils {
 
-/// Counts a clear of the current area, and goes where the area table says. An exit's demo may override the colour.
+/// Counts a clear of the current area, and goes where the area table says. An exit's demo may override the
+/// colour.
 void ChangeAreaByExit(int32_t exit_no, engine::Color fade_color);
 /// With no demo. A name that is not in the table does nothing.
 void ChangeAreaByAreaName(const std::string& area_name, engine::Color fade_color, bool is_update_prev_area);

@@ -5,6 +5,7 @@
 #include "game/frame/framework.h"
 #include "game/frame/save/save_data_manager.h"
 #include "game/frame/vr/calibration.h"
+#include "game/frame/vr/vr_controller.h"
 #include "game/frame/vr/vr_manager.h"
 
 namespace game {

@@ -37,7 +37,8 @@ void InstructionScreensController::Describe(engine::Fields<InstructionScreensCon
 }
 
 void InstructionScreensController::OnPageShown(size_t index) {
-  if (index >= InstructionTextIds_.size()) return Log::Warning("{0}: page {1} has no caption id", Name(), index);
+  if (index >= InstructionTextIds_.size())
+    return Log::Warning("{0}: page {1} has no caption id", Name(), index);
   SetCaption(InstructionText_, InstructionTextIds_[index]);
 }
 

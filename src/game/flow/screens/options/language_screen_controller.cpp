@@ -26,7 +26,9 @@ void LanguageSlot::InitializeLanguageSlot(std::string code, const std::string& n
 
 void LanguageScreenController::Describe(engine::Fields<LanguageScreenController>& fields) {
   using Self = LanguageScreenController;
-  fields.Add("_SelectLanguage", &Self::SelectLanguage_).Required().Note("the heading, and the entries' parent");
+  fields.Add("_SelectLanguage", &Self::SelectLanguage_)
+      .Required()
+      .Note("the heading, and the entries' parent");
   fields.Add("_LanguageSlot", &Self::LanguageSlot_).Required().Note("with a LanguageSlot on its top object");
   fields.Add("_OnLanguageSelect", &Self::OnLanguageSelect_);
 }

@@ -12,7 +12,8 @@ void OptionController::ChangeLanguage(const std::string& code) {
 
 std::vector<std::string> OptionController::GetLanguages() const {
   std::vector<std::string> names;
-  for (const std::string& code : LanguagesIds_) names.push_back(CaptionManager_->GetCaption("Language." + code));
+  for (const std::string& code : LanguagesIds_)
+    names.push_back(CaptionManager_->GetCaption("Language." + code));
   return names;
 }
 

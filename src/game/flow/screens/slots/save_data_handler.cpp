@@ -15,7 +15,8 @@ constexpr float FadeInTime = 0.3f;
 /// False for a game that was saved in an area that the table no longer has.
 bool CanBePlayed(const UserData& record) {
   if (!record.CurrentAreaInfo || !GameManager::IsExists()) return true;
-  return GameManager::Instance()->GetAreaManager()->GetAreaData(record.CurrentAreaInfo->AreaName.value_or(""));
+  return GameManager::Instance()->GetAreaManager()->GetAreaData(
+      record.CurrentAreaInfo->AreaName.value_or(""));
 }
 
 /// Makes the slot current, if it can be played.
@@ -86,7 +87,8 @@ engine::Sequence SaveDataHandler::CoRefresh() {
   SetEventEnabled(true);
 }
 
-void SaveDataHandler::RefreshSaveSlot(int32_t slot, const UserMetaData& meta_data, engine::Callback<> on_finish) {
+void SaveDataHandler::RefreshSaveSlot(int32_t slot, const UserMetaData& meta_data,
+                                      engine::Callback<> on_finish) {
   const Ref<SaveSlot>& view = SaveSlots_.at(slot);
   if (!view) return on_finish();
   view->OnDelete = {this, &SaveDataHandler::OnDeleteSaveSlot};
@@ -124,7 +126,8 @@ void SaveDataHandler::OnDeleteSaveSlot(SaveSlot& slot) {
   if (OutgameMain_->IsBusy()) return;
   CurrentSaveSlot_ = IndexOf(slot);
   if (CurrentSaveSlot_ == NoSlot) return;
-  for (const Ref<Object>& part : {DeleteDialogGO_, DeleteDialogCancel_, DeleteDialogDelete_}) SetShown(part, true);
+  for (const Ref<Object>& part : {DeleteDialogGO_, DeleteDialogCancel_, DeleteDialogDelete_})
+    SetShown(part, true);
   if (DeleteDialogSaveSlot_) DeleteDialogSaveSlot_->SetMetaData(slot.MetaData(), nullptr, slot.SaveBaseTex());
 }
 
@@ -136,7 +139,8 @@ void SaveDataHandler::OnDelete1stConfirm() {
 
 void SaveDataHandler::OnDeleteFinalConfirm() {
   if (OutgameMain_->IsBusy() || CurrentSaveSlot_ == NoSlot) return;
-  if (!SaveDataManager::Instance()->ClearUserData(CurrentSaveSlot_)) return Log::Warning("ユーザーデータ削除失敗");
+  if (!SaveDataManager::Instance()->ClearUserData(CurrentSaveSlot_))
+    return Log::Warning("ユーザーデータ削除失敗");
 
   OutgameMain_->SetIsBusy(true);
   const int32_t slot = std::exchange(CurrentSaveSlot_, NoSlot);

@@ -56,7 +56,8 @@ engine::Sequence SaveSlot::CoLoadPicture(std::string name, engine::Callback<> on
     co_await engine::While(is_loading);  // slots may share a loader
     AssetBundleLoader_->LoadAsync<engine::Texture>(
         SaveBaseImagesFolderName, name,
-        engine::Callback<std::shared_ptr<engine::Texture>>(this, [this](auto picture) { SaveBaseTex_ = picture; }));
+        engine::Callback<std::shared_ptr<engine::Texture>>(this,
+                                                           [this](auto picture) { SaveBaseTex_ = picture; }));
     co_await engine::While(is_loading);
   }
   ShowPicture();
@@ -66,7 +67,8 @@ engine::Sequence SaveSlot::CoLoadPicture(std::string name, engine::Callback<> on
 void SaveSlot::ShowPicture() {
   if (!SaveBaseImageRenderer_) return;
   // The picture of an earlier summary must not stand in for one that failed to load.
-  if (!AreaImageSetPropertyBlock(*SaveBaseImageRenderer_, SaveBaseTex_)) SaveBaseImageRenderer_->ClearPropertyBlock();
+  if (!AreaImageSetPropertyBlock(*SaveBaseImageRenderer_, SaveBaseTex_))
+    SaveBaseImageRenderer_->ClearPropertyBlock();
 }
 
 void SaveSlot::SetEventEnabled(bool enabled) {
@@ -74,7 +76,8 @@ void SaveSlot::SetEventEnabled(bool enabled) {
   SetPointable(DeleteCollider_, enabled);
 }
 
-bool SaveSlot::AreaImageSetPropertyBlock(engine::Renderer& renderer, std::shared_ptr<engine::Texture> texture) {
+bool SaveSlot::AreaImageSetPropertyBlock(engine::Renderer& renderer,
+                                         std::shared_ptr<engine::Texture> texture) {
   if (!texture) return false;
   engine::PropertyBlock block;
   block.SetTexture("_MainTex", std::move(texture));

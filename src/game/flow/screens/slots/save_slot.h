@@ -3,9 +3,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "game/frame/asset_bundle_loader.h"
 #include "game/frame/captions/caption_text.h"
 #include "game/frame/save/system_data.h"
-#include "game/frame/asset_bundle_loader.h"
 
 namespace game {
 
@@ -24,7 +24,8 @@ class SaveSlot : public engine::Component {
   static void Describe(engine::Fields<SaveSlot>& fields);
 
   /// With no `tex` it loads the picture. `on_finish` follows once that is in place or has failed.
-  void SetMetaData(const UserMetaData& meta_data, engine::Callback<> on_finish, std::shared_ptr<engine::Texture> tex);
+  void SetMetaData(const UserMetaData& meta_data, engine::Callback<> on_finish,
+                   std::shared_ptr<engine::Texture> tex);
   const UserMetaData& MetaData() const { return MetaData_; }
   const std::shared_ptr<engine::Texture>& SaveBaseTex() const { return SaveBaseTex_; }
 
