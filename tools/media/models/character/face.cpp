@@ -64,7 +64,7 @@ void BuildSkull(MeshBuilder& mesh) {
   });
   for (Vertex& vertex : skull) vertex.Color = SkinAt(vertex.Position);
 
-  mesh.Paint(0xFFD2BA).Ellipsoid(OnFace(0, 1.263f, -0.004f), {0.0072f, 0.009f, 0.0085f}, 8);
+  mesh.Paint(0xFFCCB0).Ellipsoid(OnFace(0, 1.263f, -0.004f), {0.0072f, 0.009f, 0.0085f}, 8);
   for (const Side side : Sides) mesh.Ellipsoid(OnSide(side, {0.103f, 1.283f, 0}), {0.009f, 0.02f, 0.014f}, 8);
 }
 

@@ -36,7 +36,7 @@ void MakeLirra(const std::filesystem::path& folder) {
              .Blouse = 0xDDEFFA,
              .Trim = 0x7DB8E0,
              .Ribbon = 0x4E9BD8,
-             .Stockings = 0xFFDCC4,
+             .Stockings = 0xFFFFFF,
              .Shoes = 0xD9B27C,
              .WearsHat = true},
             folder / "LirraEnding.glb");

@@ -77,7 +77,7 @@ void AddExpressions(ModelFile& file) {
   AddExpression(file, "Smile",
                 {.Lids = 0.08f, .Squint = 0.35f, .BrowLift = 0.4f, .Mouth = {0.4f, 1.25f, 0.7f}});
   AddExpression(file, "Joy", {.Lids = 1, .BrowLift = 0.6f, .Mouth = {0.9f, 1.3f, 1}});
-  AddExpression(file, "Sad", {.Lids = 0.28f, .Worry = 1, .Mouth = {0, 0.8f, -1.3f}});
+  AddExpression(file, "Sad", {.Lids = 0.36f, .Worry = 1, .Mouth = {0, 0.8f, -1.3f}});
   AddExpression(file, "Surprise", {.Lids = -0.12f, .BrowLift = 1, .Worry = 0.3f, .Mouth = {0.8f, 0.6f, -1}});
   AddExpression(file, "Resolve",
                 {.Lids = 0.18f, .Squint = 0.2f, .BrowLift = -0.7f, .Worry = -1, .Mouth = {0, 0.85f, -0.9f}});

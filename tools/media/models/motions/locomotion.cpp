@@ -38,7 +38,7 @@ LegPose WalkingLeg(const Gait& gait, Side side, float phase, float effort) {
   const float heel_strike = Ramp(0.12f, 0, since_landing) + Ramp(0.55f, 1, swing);
   const float lift = effort * (0.045f + 0.02f * Square(gait.Forwards)) * Sin(180 * swing);
   return {.Step = position - home + Vector3(0, lift, 0),
-          .Yaw = gait.Turning * (planted_at + carried * StrideTime) + 25 * gait.Sideways,
+          .Yaw = gait.Turning * (planted_at + carried * StrideTime) + 18 * gait.Sideways,
           .Pitch = stride * (38 * heel_off - 16 * heel_strike)};
 }
 
@@ -125,12 +125,12 @@ BodyPose Walking(const Gait& gait, float time) {
                        -0.002f * effort - Square(std::min(speed, 1.0f)) * 0.02f * Square(right_ahead) -
                            running * 0.04f * Cos(720 * phase),
                        0);
-  pose.HipsTurn = {2 * gait.Forwards, 25 * gait.Sideways - 7 * stride * right_ahead,
+  pose.HipsTurn = {2 * gait.Forwards, 18 * gait.Sideways - 7 * stride * right_ahead,
                    -2 * effort * weight_left};
   pose.ChestTurn = {1.5f * gait.Forwards,
-                    -16 * gait.Sideways + 11 * stride * right_ahead + 0.06f * gait.Turning,
+                    -11 * gait.Sideways + 11 * stride * right_ahead + 0.06f * gait.Turning,
                     2.5f * effort * weight_left};
-  pose.HeadTurn = {-3 * gait.Forwards, -9 * gait.Sideways - 4 * stride * right_ahead + 0.08f * gait.Turning,
+  pose.HeadTurn = {-3 * gait.Forwards, -7 * gait.Sideways - 4 * stride * right_ahead + 0.08f * gait.Turning,
                    0};
   for (const Side side : Sides) {
     const float swing = -SignOf(side) * right_ahead * stride;

@@ -30,9 +30,10 @@ BodyPose Reaching(const Vector3& place, float height, const HandShape& shape, fl
               across = Ramp(0, -45, bearing) * Ramp(0.35f, 0.8f, distance);
 
   BodyPose pose = AtTable();
-  pose.Lean(lean, std::min(bearing, 20.0f) * 0.7f - 14);
+  pose.Lean(lean, 0.7f * bearing - 14);
+  pose.Hips.x += 0.06f * Ramp(20, 45, bearing);
   pose.Hips += Vector3(-0.09f, 0, 0.05f) * across;
-  pose.HeadTurn += Vector3(16, 0.3f * bearing, 0);
+  pose.HeadTurn += Vector3(16 - 0.3f * lean, 0.3f * bearing, 0);
   pose.Arms[Left].Wrist += Vector3(0.12f, 0, -0.02f) * across;
   const Quaternion hand = Euler(0, bearing * 0.8f + wrist_turn, 0);
   pose.Arms[Right] = ArmPose::Gripping(place + Vector3(0, height, 0), hand * Vector3(0, -0.5f, 1),
