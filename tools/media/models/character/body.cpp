@@ -45,7 +45,7 @@ void BuildTorso(MeshBuilder& mesh, const Outfit& outfit) {
   BuildBow(mesh, {{0, 1.118f, 0.078f}, Euler(-18, 0, 0)}, 0.028f, outfit.Ribbon);
   BuildBow(mesh.Bind(rig.Spine), {{0, 0.915f, -0.085f}, Euler(-15, 180, 0)}, 0.075f, outfit.Ribbon);
 
-  for (Vertex& vertex : mesh.Paint(Rgb(0xF6C9AE))
+  for (Vertex& vertex : mesh.Paint(Rgb(0xF0B99C))
                             .Lathe({0, 0, -0.004f}, {{0.03f, 1.14f}, {0.026f, 1.18f}, {0.029f, 1.23f}}, 10)) {
     vertex.Bones = {rig.Chest, rig.Neck, Ramp(1.14f, 1.18f, vertex.Position.y)};
   }

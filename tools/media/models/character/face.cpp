@@ -39,7 +39,7 @@ Vector3 FaceNormal(float x, float y) {
 
 Vector4 SkinAt(const Vector3& point) {
   const Vector2 from_cheek((std::abs(point.x) - 0.062f) / 0.03f, (point.y - 1.256f) / 0.018f);
-  return Lerp(SkinColor, Rgb(0xFF9E94), point.z > 0 ? 0.62f * Ramp(1.15f, 0, length(from_cheek)) : 0);
+  return Lerp(SkinColor, Rgb(0xFA8C84), point.z > 0 ? 0.62f * Ramp(1.15f, 0, length(from_cheek)) : 0);
 }
 
 /// Lights a feature like the skin beneath it, so that it looks painted on.
@@ -64,7 +64,7 @@ void BuildSkull(MeshBuilder& mesh) {
   });
   for (Vertex& vertex : skull) vertex.Color = SkinAt(vertex.Position);
 
-  mesh.Paint(0xFFCCB0).Ellipsoid(OnFace(0, 1.263f, -0.004f), {0.0072f, 0.009f, 0.0085f}, 8);
+  mesh.Paint(0xF8BEA2).Ellipsoid(OnFace(0, 1.263f, -0.004f), {0.0072f, 0.009f, 0.0085f}, 8);
   for (const Side side : Sides) mesh.Ellipsoid(OnSide(side, {0.103f, 1.283f, 0}), {0.009f, 0.02f, 0.014f}, 8);
 }
 

@@ -121,7 +121,7 @@ void BuildArm(MeshBuilder& mesh, const PlayerRig& rig, Side side) {
       .Tube({on(lower, 0.213f, 0.033f), on(lower, 0.217f, 0.038f), on(lower, 0.243f, 0.038f),
              on(lower, 0.247f, 0.033f)},
             style);
-  mesh.Paint(0xF2C8A8).Tube({on(lower, 0.19f, 0.027f), on(lower, 0.26f, 0.023f)}, style);
+  mesh.Paint(0xE8B694).Tube({on(lower, 0.19f, 0.027f), on(lower, 0.26f, 0.023f)}, style);
   BuildHand(mesh, rig.Bones, rig.Hands[side], side, HandSize);
 }
 
