@@ -32,6 +32,7 @@ void Play(const std::vector<std::filesystem::path>& content_roots) {
   world.Install<engine::Assets>(std::make_unique<engine::Assets>(registry, content_roots));
   world.Install<engine::Headset>(std::make_unique<engine::Headset>(device));
   world.Get<engine::KeyValueStore>().Open(engine::UserDataFolder("lirra"));
+  world.Get<engine::AudioSystem>().Open(engine::AudioOutput::SoundCard);
 
   engine::LoadScene("Boot", engine::LoadMode::Single);
   game::RunGameLoop(world, *device);

@@ -5,8 +5,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <dlfcn.h>
 
 #include <array>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -20,6 +22,17 @@ ALenum FormatOf(const AudioFormat& format) {
 }
 
 Vector3 RightHanded(Vector3 direction) { return {direction.x, direction.y, -direction.z}; }
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no sound card OpenAL and ALSA print a screenful of errors, where the game's own notice is enough.
+void QuietenDrivers() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  void* const alsa = dlopen("libasound.so.2", RTLD_NOW);  // stays loaded, and keeps the handler for OpenAL
+  if (void* const set_handler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(set_handler)(IgnoreAlsaError);
+  }
+}
 
 }  // namespace
 
@@ -59,6 +72,7 @@ struct AudioDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSoundCard() {
+  QuietenDrivers();
   constexpr std::array Attributes{ALC_HRTF_SOFT, ALC_TRUE, 0};
   auto handles = Handles::Open(alcOpenDevice(nullptr), Attributes.data());
   return std::unique_ptr<AudioDevice>(handles ? new AudioDevice(std::move(handles)) : nullptr);

@@ -15,6 +15,9 @@
 #include "game/scripting/clips/object_clips.h"
 #include "game/scripting/clips/rigidbody_clips.h"
 #include "game/scripting/clips/transform_recorder.h"
+#include "game/scripting/sound/bgm_clips.h"
+#include "game/scripting/sound/effect_clips.h"
+#include "game/scripting/sound/voice_clips.h"
 #include "game/scripting/timelines/inheritable_control_playable_asset.h"
 #include "game/scripting/timelines/playable_director_bugfix_patch.h"
 #include "game/scripting/timelines/playable_director_state.h"
@@ -45,6 +48,9 @@ void Register(engine::Registry& registry) {
       .Add<AdvancedSetAnimatorBool, AdvancedSetAnimatorTrigger, AdvancedGetAnimatorCurrentStateInfoIsName>();
   registry.Add<AdvancedAddForce, AdvancedSetDrag, AdvancedSetIsKinematic>();
   registry.Add<AdvancedSetMaterialFloat, AdvancedSetMaterialVector3>();
+  registry.Add<SoundTracks::PlayBGMTrack, SoundTracks::StopBGMTrack, SoundTracks::PlaySETrack,
+               SoundTracks::PlaySoundAgentTrack, SoundTracks::PlayVoiceTrack,
+               SoundTracks::PlayMultiLanguageVoiceTrack>();
 }
 
 }  // namespace game::scripting

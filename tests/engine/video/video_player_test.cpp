@@ -6,10 +6,12 @@
 #include <fstream>
 
 #include "engine/audio/audio_system.h"
+#include "engine/render/mesh_renderer.h"
 #include "media/movies/movie_writer.h"
 #include "media/synth/instruments.h"
 #include "support/folders.h"
 #include "support/hearing.h"
+#include "support/pictures.h"
 
 namespace engine {
 namespace {
@@ -72,6 +74,19 @@ TEST_F(VideoPlayerTest, ShowsEachFormatOnTimeUprightAndToItsLastFrame) {
     EXPECT_NEAR(ShownTime(), 1.96f, 0.035f);
     Player->Play();
     EXPECT_FALSE(Player->IsPlaying()) << "lifting a pause must not replay a movie that has ended";
+  }
+}
+
+TEST_F(VideoPlayerTest, ItsFramesReachAScreenThatShowsItsTexture) {
+  Game.Load("[{name: Display, components: [MeshRenderer: {mesh: Quad, material: Materials/Unlit}]}]");
+  Game.Find<MeshRenderer>("Display")->EditPropertyBlock().SetTexture("_MainTex", Player->TargetTexture());
+  Film("Movie.mp4");
+  Player->Play();
+  for (float time : {0.5f, 1.0f, 1.5f}) {
+    Game.Run(0.5s);
+    const Picture picture = TakePicture("video_frame", {0, 0, -1}, {}, {.Width = 96, .Height = 96});
+    EXPECT_NEAR(picture.At({0, 0.3f, 0}).R * 2.55f, time, 0.1f);
+    EXPECT_GT(picture.At({0, -0.3f, 0}).B, picture.At({0, 0.3f, 0}).B + 0.5f);
   }
 }
 
