@@ -119,6 +119,20 @@ TEST(Pose, AModelsStepsSplinesAndWideTurnsKeepTheirShapes) {
   EXPECT_EQ(tracks[2].Keys.Sample(1).x, 1);
 }
 
+TEST(Pose, AModelsAnimationIsOneOfItsParts) {
+  TestGame game;
+  game.Load("- {name: Her, template: Models/Lirra.glb, components: [Animator]}");
+  EXPECT_FALSE(Load<AnimationClip>("Models/Motions.glb#Absent"));
+  EXPECT_EQ(game.Log().Take("Absent"), 1);
+  const auto wave = Load<AnimationClip>("Models/Motions.glb#Wave");
+  ASSERT_TRUE(wave);
+  const float hanging = game.Find("SKLq_R_Hand")->Position().y;
+  game.Find<Animator>("Her")->Overlay(wave, 1, 1, 1);
+  game.Step();
+  EXPECT_GT(game.Find("SKLq_R_Hand")->Position().y, hanging + 0.3f);
+  EXPECT_GT(game.Find("SKLq_R_Hand")->Position().x, 0) << "her right is +x";
+}
+
 TEST(Events, EachSoundsOnceAPassEvenAtTheEndsAndInABlend) {
   AnimatorRig rig(R"(
   parameters: {P: {type: Float, value: 0.4}, Stop: Trigger}

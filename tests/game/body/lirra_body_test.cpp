@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/body/ik/ik_manager.h"
 #include "support/allocations.h"
 #include "support/pictures.h"
@@ -107,6 +108,22 @@ TEST_F(LirraBody, HerHairSwingsAsSheSetsOffAndSettlesWhenSheStops) {
   FullFigure("lirra_hair_4", {2.4f, 0.3f, 0.3f});
   Game.Run(3s);
   EXPECT_LT(engine::Distance(tip(), hanging), 0.02f);
+}
+
+TEST_F(LirraBody, HerSummerModelMovesOnTheSameRig) {
+  Game.Find("Lirra")->SetActive(false);
+  Game.Load(
+      "- {name: Summer, template: Partner/LirraEndingModel, components: [LocomotionSimpleAgent: {enabled: "
+      "false}]}");
+  Game.Find<engine::Animator>("Summer")->SetTrigger("Wave");
+  Game.Run(1s);
+  FullFigure("lirra_summer", {1.6f, 0.4f, 1.9f});
+  FullFigure("lirra_summer_back", {1.2f, 0.4f, -2});
+  const auto body = Game.Find<engine::SkinnedMeshRenderer>("Summer/Figure/Body");
+  const Vector3 hand = Game.Find("Summer")->FindRecursive("SKLq_R_Hand")->Position();
+  EXPECT_GT(hand.y, 1.1f);
+  EXPECT_TRUE(std::ranges::any_of(body->SkinnedPositions(),
+                                  [&](Vector3 point) { return engine::Distance(point, hand) < 0.04f; }));
 }
 
 TEST_F(LirraBody, APauseFreezesEveryBone) {
