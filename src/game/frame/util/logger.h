@@ -12,14 +12,18 @@ class Logger {
   explicit Logger(bool is_enabled = true) : IsEnabled_(is_enabled) {}
 
   void SetEnabled(bool is_enabled) { IsEnabled_ = is_enabled; }
+  /// Silences what is less grave than `least`.
+  void SetFilter(engine::LogType least) { Filter_ = least; }
 
   template <class... Args>
   void Write(engine::LogType type, std::string_view pattern, const Args&... args) const {
-    if (IsEnabled_ && engine::Log::IsHeard()) engine::Log::Write(type, engine::Format(pattern, args...));
+    if (IsEnabled_ && type >= Filter_ && engine::Log::IsHeard())
+      engine::Log::Write(type, engine::Format(pattern, args...));
   }
 
  private:
   bool IsEnabled_;
+  engine::LogType Filter_ = engine::LogType::Info;
 };
 
 namespace LoggerExtension {
