@@ -34,7 +34,6 @@ ClothSheet::ClothSheet(std::span<const Vector3> rest, std::span<const uint32_t> 
   Surroundings_->m_gravity = ToBullet(Physics::Gravity);
   Body_ = std::make_unique<btSoftBody>(Surroundings_.get(), static_cast<int>(points.size()), points.data(),
                                        nullptr);
-  Body_->m_cfg.piterations = Iterations;
   Body_->m_cfg.collisions = 0;
   Weave(triangles, bending_stiffness);
 }
@@ -99,7 +98,7 @@ void ClothSheet::Step(float seconds, float damping) {
     node.m_v.setZero();
   }
   Body_->predictMotion(seconds);
-  Body_->solveConstraints();
+  Body_->staticSolve(Iterations);  // the threads alone: the full solver allocates in every step
 
   const float kept_speed = 1 / (1 + damping * seconds);
   for (size_t i = 0; i < Particles_.size(); ++i) {
