@@ -95,6 +95,7 @@ TEST_F(LirraBody, HerHairSwingsAsSheSetsOffAndSettlesWhenSheStops) {
     return Game.Find("SKLq_C_Head")->InverseTransformPoint(Game.Find("SKLq_R_Hair4")->Position());
   };
   const Vector3 hanging = tip();
+  Animator->SetRootMotionCallback(nullptr);  // no order: the clips alone carry her
   Animator->SetApplyRootMotion(true);
   Animator->SetBool("Common_IsLocomotion", true);
   Animator->SetFloat("Common_Speed", 1);

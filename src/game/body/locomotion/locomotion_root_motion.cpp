@@ -15,6 +15,7 @@ namespace {
 constexpr float SampleReach = 3;
 constexpr float SampleTolerance = 0.1f;
 constexpr float GrounderFadeSpeed = 10;
+constexpr float ClimbSpeed = 0.9f;  // m/s: enough for any ramp, and a step is taken over a few frames
 
 }  // namespace
 
@@ -40,7 +41,9 @@ void LocomotionSimpleAgent::OnAnimatorMove() {
     position = DrawToGoal(position);
   Agent_->SetNextPosition(position);
   // Root motion is level, so a ramp's rise has to come from the mesh.
-  if (phase == NavigationState::AgentMove) position.y = Agent_->NextPosition().y;
+  if (phase == NavigationState::AgentMove) {
+    position.y = engine::MoveTowards(position.y, Agent_->NextPosition().y, ClimbSpeed * Time::Delta());
+  }
   body.SetPosition(position);
   if (has_own_object) Owner().SetLocalPosition({});
 }

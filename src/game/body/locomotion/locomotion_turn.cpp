@@ -31,6 +31,7 @@ void LocomotionSimpleAgent::TurnToDirection(Vector3 forward) {
   }
   if (!is_done_at_once && UpdateRotate()) return;
   UseStrafe_ = true;
+  PathCurrDir_ = Body().Forward();  // or the walk would first swing her back to the way she faced before
   ChangeNavigationState(NavigationState::AgentMove);
 }
 
