@@ -50,7 +50,7 @@ Bounds LineRenderer::GeometryBounds() const {
 }
 
 Vector3 LineRenderer::WorldPoint(size_t index) const {
-  return UsesWorldSpace_ ? Positions_[index] : Owner().TransformPoint(Positions_[index]);
+  return UsesWorldSpace_ ? Position(index) : Owner().TransformPoint(Position(index));
 }
 
 }  // namespace engine

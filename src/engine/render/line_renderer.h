@@ -13,6 +13,7 @@ class LineRenderer : public Renderer {
 
   /// In the object's space, unless `worldSpace` is set. An index that it lacks reads zero and is not written.
   Vector3 Position(size_t index) const { return index < Positions_.size() ? Positions_[index] : Vector3(); }
+  Vector3 WorldPoint(size_t index) const;
   void SetPosition(size_t index, Vector3 position);
   size_t PositionCount() const { return Positions_.size(); }
   void SetPositionCount(size_t count) { Positions_.resize(count); }
@@ -32,8 +33,6 @@ class LineRenderer : public Renderer {
   std::string_view DefaultMaterial() const override { return "Materials/Line"; }
 
  private:
-  Vector3 WorldPoint(size_t index) const;
-
   std::vector<Vector3> Positions_{Vector3(), Axis::Forward};
   bool UsesWorldSpace_ = false;
   float StartWidth_ = 0.01f;  // metres, whatever the object's scale

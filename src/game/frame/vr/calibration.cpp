@@ -37,6 +37,10 @@ void Calibration::Describe(engine::Fields<Calibration>& fields) {
   fields.Add("_BeforeAcceptingInputTime", &Calibration::BeforeAcceptingInputTime_);
 }
 
+Ref<Calibration> Calibration::Find() {
+  return Framework::IsExists() ? Framework::Instance()->GetCalibration() : nullptr;
+}
+
 void Calibration::DisplayCalibration(engine::Callback<> on_calibration_finish) {
   if (IsCalibrating_ || IsShowing_) return Log::Info("Cancel DisplayCalibration");
 

@@ -26,6 +26,11 @@ class Calibration : public engine::Component {
 
   static void Describe(engine::Fields<Calibration>& fields);
 
+  /// The framework's; none without one.
+  static Ref<Calibration> Find();
+  /// Whether there is one and it is calibrating.
+  static bool IsUnderWay() { return Find() && Find()->IsCalibrating(); }
+
   /// Refused, and the callback dropped, while the overlay shows or fades.
   void DisplayCalibration(engine::Callback<> on_calibration_finish);
   void HideCalibration();
