@@ -39,16 +39,20 @@ void Shoot(TestGame& game, engine::Vector3 point) {
     };
     if (!game.RunUntil(holds, limit)) throw std::runtime_error(engine::Format("the pointer {0}", what));
   };
-  wait_for("never became ready", 10s,
-           [](const PlayerPointer& pointer) { return pointer.CurrentState() == PlayerPointer::State::Ready; });
+  wait_for("never became ready", 10s, [](const PlayerPointer& pointer) {
+    return pointer.CurrentState() == PlayerPointer::State::Ready;
+  });
   // The thumb of the last press may still be on its way up.
   game.Run(0.1s);
   Aim(game, point);
   game.Device().Press();
   wait_for("did not fire", 0.5s, [](const PlayerPointer& pointer) { return pointer.IsPointerActive(); });
-  wait_for("never ended its shot", 10s, [](const PlayerPointer& pointer) { return !pointer.IsPointerActive(); });
+  wait_for("never ended its shot", 10s,
+           [](const PlayerPointer& pointer) { return !pointer.IsPointerActive(); });
 }
 
-void Shoot(TestGame& game, std::string_view path) { Shoot(game, game.Find<engine::Collider>(path)->GetBounds().Center); }
+void Shoot(TestGame& game, std::string_view path) {
+  Shoot(game, game.Find<engine::Collider>(path)->GetBounds().Center);
+}
 
 }  // namespace test

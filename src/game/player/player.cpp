@@ -46,7 +46,9 @@ void Player::Describe(engine::Fields<Player>& fields) {
   fields.Add("_PlayerChainChecker", &Player::PlayerChainChecker_);
 }
 
-bool Player::HasFunction(FunctionMask function) const { return (CurrentFunctionMask_ & function) == function; }
+bool Player::HasFunction(FunctionMask function) const {
+  return (CurrentFunctionMask_ & function) == function;
+}
 
 void Player::SetFunctionMask(FunctionMask mask, bool play_switch_se) {
   // A pointer's listener may write another mask on the way, so each step reads the latest.
@@ -63,7 +65,8 @@ void Player::SetFunctionMask(FunctionMask mask, bool play_switch_se) {
 }
 
 void Player::SetFunction(FunctionMask function, bool enabled, bool play_switch_se) {
-  SetFunctionMask(enabled ? CurrentFunctionMask_ | function : CurrentFunctionMask_ & ~function, play_switch_se);
+  SetFunctionMask(enabled ? CurrentFunctionMask_ | function : CurrentFunctionMask_ & ~function,
+                  play_switch_se);
 }
 
 void Player::Reset() {
@@ -137,7 +140,8 @@ void Player::OnStart() {
 }
 
 void Player::OnUpdate() {
-  const bool is_locked = CameraTransform_ && PlayerPoseChecker_ && PlayerPoseChecker_->UpdateCheck(*CameraTransform_);
+  const bool is_locked =
+      CameraTransform_ && PlayerPoseChecker_ && PlayerPoseChecker_->UpdateCheck(*CameraTransform_);
   if (!is_locked && !Calibration::IsUnderWay() && CanPushButton_) ReadSwitch();
   if (IK_ && IK_->IsOccurredAnimatorBug()) RebindModelOnly();
 }
@@ -148,14 +152,17 @@ void Player::OnLateUpdate() {
 }
 
 void Player::OnDestroy() {
-  if (VRManager::IsExists()) VRManager::Instance()->EnableDeviceEvent.Remove(this, &Player::AttachLookAtPlayer);
+  if (VRManager::IsExists())
+    VRManager::Instance()->EnableDeviceEvent.Remove(this, &Player::AttachLookAtPlayer);
 }
 
 void Player::SetEnableCameraDistanceCheck(bool enabled) {
   if (PlayerPoseChecker_) PlayerPoseChecker_->SetEnableCameraDistanceCheck(enabled);
 }
 
-bool Player::IsPoseWarningShowing() const { return PlayerPoseChecker_ && PlayerPoseChecker_->IsWarningShowing(); }
+bool Player::IsPoseWarningShowing() const {
+  return PlayerPoseChecker_ && PlayerPoseChecker_->IsWarningShowing();
+}
 
 void Player::AttachLookAtPlayer() {
   if (!FaceTransform() || !LookAtPlayer_) return;

@@ -29,7 +29,8 @@ void PlayerChainChecker::OnUpdate() {
   if (Time::Delta() <= 0) return;
   for (auto& [initial, count] : RigidbodyCheckers_) {
     if (!initial.Body) continue;
-    const bool is_fast = engine::SqrLength(initial.Body->Velocity()) >= AllowVelocityLimit_ * AllowVelocityLimit_;
+    const bool is_fast =
+        engine::SqrLength(initial.Body->Velocity()) >= AllowVelocityLimit_ * AllowVelocityLimit_;
     count = std::max(count + (is_fast ? 1 : -1), 0);
     if (count >= AllowRampageCount_) return SetActiveChains(false);
   }

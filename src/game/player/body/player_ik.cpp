@@ -38,7 +38,8 @@ void PlayerIK::Accessory::Follow() {
   if (!FeedbackTarget) return;
 
   Feedback = engine::ClampLength(Feedback + movement * FeedbackScale, FeedbackMax);
-  const float travel = YAxisFeedbackType == FeedbackType::Y ? Feedback.y : engine::Length(engine::Flat(Feedback));
+  const float travel =
+      YAxisFeedbackType == FeedbackType::Y ? Feedback.y : engine::Length(engine::Flat(Feedback));
   FeedbackTarget->SetPosition(FeedbackTargetOriginalPos + Axis::Up * (travel * YAxisFeedbackScale));
 }
 
@@ -103,7 +104,9 @@ void PlayerIK::OnLateUpdate() {
 }
 
 bool PlayerIK::FindAnchors() {
-  const auto are_set = [this] { return LeftHandIK_.Anchor && RightHandIK_.Anchor && UpperBodyIK_.HeadSegment.Anchor; };
+  const auto are_set = [this] {
+    return LeftHandIK_.Anchor && RightHandIK_.Anchor && UpperBodyIK_.HeadSegment.Anchor;
+  };
   if (are_set()) return true;
 
   const Ref<CameraRig> rig = VRManager::IsExists() ? VRManager::Instance()->GetCameraRig() : nullptr;

@@ -1,4 +1,5 @@
-// The posing of the spine, the arms and the hands. Each frame starts from the pose that the animation has written.
+// The posing of the spine, the arms and the hands. Each frame starts from the pose that the animation has
+// written.
 #include <utility>
 
 #include "game/frame/util/math_utils.h"
@@ -18,7 +19,8 @@ Vector3 TipPosition(const PlayerIK::Segment& segment) {
 }  // namespace
 
 bool PlayerIK::BoneCheckData::IsStalled(Quaternion rotation) {
-  const bool is_unchanged = LastTipBoneRotation && engine::Approximately(engine::Angle(rotation, *LastTipBoneRotation), 0);
+  const bool is_unchanged =
+      LastTipBoneRotation && engine::Approximately(engine::Angle(rotation, *LastTipBoneRotation), 0);
   InvalidFrameCount = is_unchanged ? InvalidFrameCount + 1 : 0;
   return InvalidFrameCount > BoneBugCountLimitFrame;
 }
@@ -29,7 +31,8 @@ void PlayerIK::Segment::Solve(Vector3 target) const {
     const auto& [bone, weight] = Bones[i];
     if (!bone || weight <= 0) continue;
     const Vector3 joint = bone->Position();
-    const Quaternion aimed = engine::FromToRotation(TipBone->Position() - joint, target - joint) * bone->Rotation();
+    const Quaternion aimed =
+        engine::FromToRotation(TipBone->Position() - joint, target - joint) * bone->Rotation();
     bone->SetRotation(engine::Lerp(bone->Rotation(), aimed, weight));
   }
 }
@@ -78,8 +81,8 @@ void PlayerIK::TurnArm(HandIK& hand, Vector3 movement) const {
   if (hand.LowerArm) {
     const float inwards = hand.IsRight ? -movement.x : movement.x;
     const float scale = inwards > 0 ? LowerArmInsideRotZScale_ : LowerArmOutsideRotZScale_;
-    hand.LowerArmRotationZ =
-        Clamp(hand.LowerArmRotationZ + inwards * scale, LowerArmRotationZOutsideLimit_, LowerArmRotationZInsideLimit_);
+    hand.LowerArmRotationZ = Clamp(hand.LowerArmRotationZ + inwards * scale, LowerArmRotationZOutsideLimit_,
+                                   LowerArmRotationZInsideLimit_);
     hand.LowerArmRotationY = LiftForearm(hand, movement.y);
     hand.LowerArm->Rotate(engine::Euler(0, hand.LowerArmRotationY, hand.LowerArmRotationZ));
   }
@@ -93,7 +96,8 @@ float PlayerIK::LiftForearm(const HandIK& hand, float rise) const {
   }
   if (LowerArmUpRotYScale_TA_ <= 0 && LowerArmDownRotYScale_TA_ <= 0) return 0;
   const float scale = rise > 0 ? LowerArmUpRotYScale_TA_ : LowerArmDownRotYScale_TA_;
-  return Clamp(hand.LowerArmRotationY + rise * scale, LowerArmRotationYDownLimit_TA_, LowerArmRotationYUpLimit_TA_);
+  return Clamp(hand.LowerArmRotationY + rise * scale, LowerArmRotationYDownLimit_TA_,
+               LowerArmRotationYUpLimit_TA_);
 }
 
 void PlayerIK::TurnHand(const HandIK& hand) const {
@@ -103,7 +107,8 @@ void PlayerIK::TurnHand(const HandIK& hand) const {
   const Vector3 current = hand.TipBone->TransformDirection(hand.TipBoneForward);
   Vector3 wanted = frame.TransformDirection(swing * Axis::Forward);
   const float angle = engine::Angle(current, wanted);
-  if (angle > HandSwingLimitRotation_) wanted = engine::Lerp(current, wanted, engine::Progress(HandSwingLimitRotation_, angle));
+  if (angle > HandSwingLimitRotation_)
+    wanted = engine::Lerp(current, wanted, engine::Progress(HandSwingLimitRotation_, angle));
   hand.TipBone->SetRotation(engine::FromToRotation(current, wanted) * hand.TipBone->Rotation());
 
   float roll = engine::ToEuler(twist).z;

@@ -51,7 +51,8 @@ void PlayerHandGesture::FollowHand(size_t hand) {
 
   ShakeGesture& own = ShakeGestures_[hand];
   ShakeGesture& other = ShakeGestures_[1 - hand];
-  const bool has_reversed = own.MovementCount < UpDownCount_ && CountMovement(own, movement.CurrentPositionDelta());
+  const bool has_reversed =
+      own.MovementCount < UpDownCount_ && CountMovement(own, movement.CurrentPositionDelta());
   if (has_reversed && own.MovementCount > other.MovementCount && own.MovementCount < UpDownCount_) {
     PlayShakeGestureSE(CallLirraInProgressSEIdBase, QuietVolume);
   }
@@ -81,15 +82,17 @@ bool PlayerHandGesture::DetectGesture() {
 
   ShakeGestures_ = {};
   if (are_together) {
-    PlayShakeGestureSE(WaitingGesture_ || IsProcessingGesture_ ? CallLirraSEIdBase : CallLirraInProgressSEIdBase,
-                       WaitingGesture_ ? LoudVolume : QuietVolume);
+    PlayShakeGestureSE(
+        WaitingGesture_ || IsProcessingGesture_ ? CallLirraSEIdBase : CallLirraInProgressSEIdBase,
+        WaitingGesture_ ? LoudVolume : QuietVolume);
   }
   return are_together;
 }
 
 void PlayerHandGesture::PlayShakeGestureSE(std::string_view group, float volume) const {
   if (!SoundManager::IsExists()) return Log::Warning("{0} - SoundManagerは存在しません", Name());
-  PlaySoundAt(HandGestureSELocator_ ? *HandGestureSELocator_ : Owner(), GlobalGroupId::Resolve(group), volume);
+  PlaySoundAt(HandGestureSELocator_ ? *HandGestureSELocator_ : Owner(), GlobalGroupId::Resolve(group),
+              volume);
 }
 
 }  // namespace game

@@ -42,8 +42,9 @@ void PlayerPointerEffect::Display(float blink_start_rate, float current_step) {
   const float alpha = Animate(blink_start_rate, current_step);
 
   engine::RaycastHit hit;
-  const bool has_hit = ShowHitCircle_ && PhysicsUtils::RaycastNonAlloc(Owner().Position(), Owner().Forward(), hit,
-                                                                       MaxDistance_, PointerHitLayerMask_);
+  const bool has_hit =
+      ShowHitCircle_ && PhysicsUtils::RaycastNonAlloc(Owner().Position(), Owner().Forward(), hit,
+                                                      MaxDistance_, PointerHitLayerMask_);
   if (ShowHitCircle_) {
     const float length = has_hit ? hit.Distance + PointerHitExtendDistance : MaxDistance_;
     PointerLineRenderer_->SetPosition(PointerLineRenderer_->PositionCount() - 1, {0, 0, length});
@@ -72,7 +73,8 @@ void PlayerPointerEffect::ShowMarker(const engine::RaycastHit& hit, float alpha)
     PointerHitCircleForPS4_->EditPropertyBlock().SetFloat(PointerMBPAlphaID, alpha);
     PointerHitCircleForPS4_->Owner().SetLocalScale(Vector3(HitCircleSizeCurveForPS4_.Evaluate(hit.Distance)));
   }
-  if (PointerHitLocator_) PointerHitLocator_->SetPositionAndRotation(hit.Point, engine::LookRotation(hit.Normal));
+  if (PointerHitLocator_)
+    PointerHitLocator_->SetPositionAndRotation(hit.Point, engine::LookRotation(hit.Normal));
 }
 
 }  // namespace game

@@ -99,7 +99,8 @@ void PlayerPointer::StepUnavailableBeam() {
 void PlayerPointer::ShowCharge(Milestone milestone) {
   BacklightWeight_ = Advance(BacklightWeight_, CurrentState_ == State::Disable ? 1 : 0, PointerDisableTime_);
   if (!Switch_) return;
-  Switch_->SetMeter(ChargeRate_, milestone == Milestone::CoolTimeStarted, milestone == Milestone::FullCharged, true);
+  Switch_->SetMeter(ChargeRate_, milestone == Milestone::CoolTimeStarted, milestone == Milestone::FullCharged,
+                    true);
   Switch_->SetBacklight(ChargeRate_ - BacklightWeight_);
 }
 
@@ -115,8 +116,9 @@ void PlayerPointer::DrawBeams() {
 
 Ref<PointerEventTrigger> PlayerPointer::FindTarget() const {
   engine::RaycastHit hit;
-  const bool has_hit = PhysicsUtils::RaycastNonAlloc(PointerRoot_->Position(), PointerRoot_->Forward(), hit,
-                                                     DefaultPointerEffect_->MaxDistance(), EventHitLayerMask_);
+  const bool has_hit =
+      PhysicsUtils::RaycastNonAlloc(PointerRoot_->Position(), PointerRoot_->Forward(), hit,
+                                    DefaultPointerEffect_->MaxDistance(), EventHitLayerMask_);
   return has_hit ? hit.Collider->Owner().GetComponent<PointerEventTrigger>() : nullptr;
 }
 

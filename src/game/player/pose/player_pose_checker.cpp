@@ -55,9 +55,10 @@ void PlayerPoseChecker::ChangeSafeAreaSize(Vector3 size) { SafeAreaCollider_->Se
 bool PlayerPoseChecker::IsOutOfSeat(const Object& head) const {
   const Vector3 point = head.LocalPosition() + EyesToMiddleOfHead - SafeAreaCollider_->Center();
   const Vector3 half = SafeAreaCollider_->Size() / 2.0f;
-  const bool is_outside = std::abs(point.x) >= half.x || std::abs(point.y) >= half.y || std::abs(point.z) >= half.z;
-  const bool is_in_body =
-      std::abs(point.x) <= BodyBoxCollider_.x && point.y <= BodyBoxCollider_.y && point.z <= BodyBoxCollider_.z;
+  const bool is_outside =
+      std::abs(point.x) >= half.x || std::abs(point.y) >= half.y || std::abs(point.z) >= half.z;
+  const bool is_in_body = std::abs(point.x) <= BodyBoxCollider_.x && point.y <= BodyBoxCollider_.y &&
+                          point.z <= BodyBoxCollider_.z;
   return is_outside || is_in_body;
 }
 
@@ -71,7 +72,8 @@ void PlayerPoseChecker::UpdateWarning(bool is_bad, bool is_calibrating) {
   if (!PoseWarning_->IsShowing()) {
     if (!is_bad) return;
     const bool has_captions = CaptionManager::IsExists();
-    PoseWarning_->Show(has_captions ? CaptionManager::Instance()->GetCaption("Pose.Warning.OculusQuest") : "");
+    PoseWarning_->Show(has_captions ? CaptionManager::Instance()->GetCaption("Pose.Warning.OculusQuest")
+                                    : "");
   } else if (!is_bad) {
     PoseWarning_->Hide();
   } else if (const Ref<VRController> controller = VRController::Ready()) {

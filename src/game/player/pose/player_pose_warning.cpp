@@ -84,7 +84,8 @@ void PlayerPoseWarning::ActivateMessageAndBackground(bool active) {
 engine::Sequence PlayerPoseWarning::CoSetVisible(bool visible) {
   while (ShouldCameraBeEnabled_ != visible) co_await engine::NextFrame();
   ContentRoot_->SetActive(visible);
-  if (const Ref<CameraRig> rig = FindCameraRig()) rig->EnableOverlayDraw(visible || Calibration::IsUnderWay());
+  if (const Ref<CameraRig> rig = FindCameraRig())
+    rig->EnableOverlayDraw(visible || Calibration::IsUnderWay());
   Log::Info("End::SetVisible:PoseWarning:{0}", visible);
 }
 

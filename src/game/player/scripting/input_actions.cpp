@@ -24,14 +24,19 @@ void SetPointerEvent::ForEachListener(Change change) {
 void SetPointerEvent::Act() {
   if (!Trigger_.Value()) return;
   TargetTrigger_ = Trigger_.Find<PointerEventTrigger>();
-  if (!TargetTrigger_) return Log::Warning("{0}にはPointerEventTriggerがありません", Trigger_.Value()->Name());
-  ForEachListener([this](auto timing, const engine::Callback<>& listener) { TargetTrigger_->AddAction(timing, listener); });
+  if (!TargetTrigger_)
+    return Log::Warning("{0}にはPointerEventTriggerがありません", Trigger_.Value()->Name());
+  ForEachListener([this](auto timing, const engine::Callback<>& listener) {
+    TargetTrigger_->AddAction(timing, listener);
+  });
 }
 
 void SetPointerEvent::OnExit() {
   const Ref<PointerEventTrigger> trigger = std::exchange(TargetTrigger_, nullptr);
   if (!trigger) return;
-  ForEachListener([trigger](auto timing, const engine::Callback<>& listener) { trigger->RemoveAction(timing, listener); });
+  ForEachListener([trigger](auto timing, const engine::Callback<>& listener) {
+    trigger->RemoveAction(timing, listener);
+  });
 }
 
 void WaitPlayerGesture::Describe(engine::Fields<WaitPlayerGesture>& fields) {

@@ -15,7 +15,9 @@ void EnablePlayerPointer::Describe(engine::Fields<EnablePlayerPointer>& fields) 
 
 void EnablePlayerPointer::Act() { SetPlayerPointerEnabled(EnableFlag_.Value(), FullCharge_); }
 
-void ActivatePlayerModel::Act() { SetPlayerFunction(Player::FunctionMask::ShowModel, EnableFlag_.Value(), false); }
+void ActivatePlayerModel::Act() {
+  SetPlayerFunction(Player::FunctionMask::ShowModel, EnableFlag_.Value(), false);
+}
 
 void ActivatePlayerChairModel::Act() {
   if (Player::IsExists()) Player::Instance()->ShowChairModel(EnableFlag_.Value());
@@ -50,7 +52,9 @@ void LocateBehindPlayer::Describe(engine::Fields<LocateBehindPlayer>& fields) {
 void LocateBehindPlayer::Act() {
   if (!Player::IsExists()) return;
   const Ref<Object> target = LocateTarget_.Value();
-  if (!target) return Log::Warning("LocateBehindPlayer has no target (SceneObject={0} State={1})", OwnerName(), StateName());
+  if (!target)
+    return Log::Warning("LocateBehindPlayer has no target (SceneObject={0} State={1})", OwnerName(),
+                        StateName());
   target->SetPosition(Player::Instance()->Owner().TransformPoint(Axis::Back));
 }
 
