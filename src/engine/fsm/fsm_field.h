@@ -101,7 +101,15 @@ class FsmField {
     const auto show = ValueTypeOf<T>().Show;
     return HasLiteral_ && show ? show(&Literal_) : std::string();
   }
-  static std::string Spelling() { return ValueTypeOf<T>().Name() + " or $variable"; }
+  static std::string Spelling() {
+    if constexpr (!std::is_enum_v<T>) {
+      return ValueTypeOf<T>().Name() + " or $variable";
+    } else {
+      std::string choices;
+      for (const Enumerator& choice : Enumerators<T>()) choices.append(choice.Name).append(", ");
+      return choices + "or $variable";
+    }
+  }
 
  private:
   Stored* Held() const { return Link_.Target ? Link_.Target->As<Stored>() : nullptr; }

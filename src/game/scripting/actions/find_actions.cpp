@@ -76,8 +76,7 @@ void FindObjectByNameInScene::Describe(engine::Fields<FindObjectByNameInScene>& 
 
 void FindObjectByNameInScene::Act() {
   const std::string& scene_name = SceneName_.Value();
-  const Ref<ObjectContainer> container =
-      SceneController::FindComponent<ObjectContainer>(engine::World::Current().FindScene(scene_name));
+  const Ref<ObjectContainer> container = SceneController::FindComponent<ObjectContainer>(scene_name);
   if (!container) {
     return Log::Warning(
         "{0}シーンのルートにObjectContainerが見つかりませんでした (SceneObject={1} State={2})", scene_name,

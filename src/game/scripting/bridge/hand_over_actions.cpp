@@ -18,7 +18,7 @@ void WarnMissing(const engine::FsmAction& action, std::string_view what) {
 
 void AddTimelineVariable::Describe(engine::Fields<AddTimelineVariable>& fields) {
   fields.Add("TimelineVariablesObject", &AddTimelineVariable::TimelineVariablesObject_);
-  fields.Add("FsmVariableList", &AddTimelineVariable::FsmVariableList_);
+  fields.Add("FsmVariableList", &AddTimelineVariable::FsmVariableList_).Note("each a $variable");
 }
 
 void AddTimelineVariable::Act() {

@@ -7,7 +7,7 @@ namespace game {
 void PlayTimelineAction::Describe(engine::Fields<PlayTimelineAction>& fields) {
   fields.Add("TimelineObject", &PlayTimelineAction::TimelineObject_);
   fields.Add("ActivateOnEnter", &PlayTimelineAction::ActivateOnEnter_);
-  fields.Add("FsmVariables", &PlayTimelineAction::FsmVariables_);
+  fields.Add("FsmVariables", &PlayTimelineAction::FsmVariables_).Note("each a $variable");
   fields.Shorthand("TimelineObject");
 }
 
