@@ -215,6 +215,25 @@ TEST(Locomotion, AStopOffTheMeshLeavesHerHeightAlone) {
   EXPECT_FALSE(room.Locomotion->GetAnimator()->GetBool("Common_IsLocomotion"));
 }
 
+TEST(Locomotion, SheWaitsBetweenRoomsAndThenWalksEachShippedFloor) {
+  for (const std::string floor : {"RoomSmall", "RoomLarge", "Lawn"}) {
+    TestGame game;
+    const auto body =
+        game.Load("- {name: Lirra, template: Partner/LirraBody, position: [-2, 0, 0]}").Find("Lirra");
+    game.Run(1s);
+    game.Load("[{template: Props/" + floor + ", components: [NavMeshSurface]}, {template: Props/Table}]");
+    const auto agent = body->GetComponentInChildren<Agent>();
+    agent->StartNavigation(WalkingRoom::OrderTo({2, 0, 0}));
+    float detour = 0;
+    ASSERT_TRUE(game.RunUntil([&] {
+      detour = std::max(detour, std::abs(body->Position().z));
+      return agent->CurrentAgentState() == GoalStop;
+    })) << floor;
+    EXPECT_GT(detour, 0.4f) << "round the table";
+    EXPECT_NEAR(body->Position().y, 0, 1e-3f);
+  }
+}
+
 TEST(Locomotion, AWalkingFrameAllocatesNothing) {
   WalkingRoom room;
   room.Locomotion->StartNavigation(room.OrderTo({0, 0, -3.5f}));
