@@ -14,17 +14,17 @@ void DefaultToEnglish(TestGame& game) {
   game.World().Get<engine::UserLocale>().Language = engine::SystemLanguage::English;
 }
 
+bool IsFrameworkUp() { return game::Framework::IsExists() && game::Framework::Instance()->IsInitialized(); }
+
+}  // namespace
+
 void Await(TestGame& game, std::string_view what, const std::function<bool()>& condition,
-           Duration limit = 10s) {
+           Duration limit) {
   if (game.RunUntil(condition, limit)) return;
   std::string message = engine::Format("waited in vain for {0}", what);
   for (const std::string& complaint : game.Log().Complaints()) message += "\n  " + complaint;
   throw std::runtime_error(message);
 }
-
-bool IsFrameworkUp() { return game::Framework::IsExists() && game::Framework::Instance()->IsInitialized(); }
-
-}  // namespace
 
 void UseStore(TestGame& game, const std::filesystem::path& folder) {
   game.World().Get<engine::KeyValueStore>().Open(folder);

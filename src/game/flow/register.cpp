@@ -5,6 +5,7 @@
 #include "game/flow/actions/room_env_sound_actions.h"
 #include "game/flow/areas/game_scene.h"
 #include "game/flow/areas/room.h"
+#include "game/flow/retry/select_restart_area.h"
 #include "game/flow/screens/options/language_screen_controller.h"
 #include "game/flow/screens/options/option_screen_controller.h"
 #include "game/flow/screens/options/sound_bar.h"
@@ -18,6 +19,7 @@ void Register(engine::Registry& registry) {
   registry.Add<GameScene, GameManager, AreaManager, AreaSO, AreaGroupSO, Room, RoomResource, ExitInfo>();
   registry.Add<ChangeArea, UpdateTrophy, GameOverVideoIsSkip, GetGameOverVideoName, IsRestartedArea>();
   registry.Add<PlayRoomEnvSound, StopRoomEnvSound>();
+  registry.Add<AreaSelector, RetryAreaSO, SelectRestartArea>();
 
   registry.Add<OutgameMain, TitleScreenController, SaveDataHandler, SaveSlot>();
   registry.Add<OptionScreenController, SoundBar, VolumeButton, LanguageScreenController, LanguageSlot>();

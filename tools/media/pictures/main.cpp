@@ -1,6 +1,7 @@
 #include "media/kit/paintings.h"
 #include "media/kit/program.h"
 #include "media/pictures/area_pictures.h"
+#include "media/pictures/instruction_pictures.h"
 
 namespace media {
 namespace {
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
   return RunMakers(argc, argv, "Pictures",
                    {
                        MakePaintings,
+MakeInstructionPictures,
                    });
 }

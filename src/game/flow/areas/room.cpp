@@ -14,6 +14,8 @@ void Room::Describe(engine::Fields<Room>& fields) {
   fields.Add("_PartnerEntryTransform", &Room::PartnerEntryTransform_);
   fields.Add("_CameraEntryTransform", &Room::CameraEntryTransform_).Note("puts the view apart from the body");
   fields.Add("_EnableSkybox", &Room::EnableSkybox_);
+  fields.Add("_PointerType", &Room::PointerType_);
+  fields.Add("_PlayerFunctionMask", &Room::PlayerFunctionMask_);
   fields.Add("_PartnerEventMode", &Room::PartnerEventMode_);
   fields.Add("_AdditionalSceneName", &Room::AdditionalSceneName_);
   fields.Add("_DontFadeInChangeArea", &Room::DontFadeInChangeArea_);

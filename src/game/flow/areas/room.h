@@ -7,6 +7,7 @@
 #include "game/flow/areas/room_resource.h"
 #include "game/frame/sound/surround_env_sound.h"
 #include "game/frame/vr/vr_manager.h"
+#include "game/player/player.h"
 
 namespace game {
 
@@ -14,8 +15,8 @@ class DepthTextureController;
 class QVAdditionalCameraData;
 class ShaderPropertiesObject;
 
-/// Describes an area's scene to the game flow: where everybody starts, what the player may do, its exits, and
-/// how it sounds and is drawn. It sits on a top-level object.
+/// Describes an area's scene to the game flow: where everybody starts, what the player may do, its exits, and how
+/// it sounds and is drawn. It sits on a top-level object.
 class Room : public engine::Component {
  public:
   /// How the room echoes.
@@ -43,8 +44,7 @@ class Room : public engine::Component {
 
   /// The numbers of the exits whose objects are active; none for a room with no exits at all.
   std::optional<std::vector<int32_t>> GetCurrentExits() const;
-  /// Switches the exit's monitoring camera on and puts the partner before it. An exit with no setting is
-  /// ignored.
+  /// Switches the exit's monitoring camera on and puts the partner before it. An exit with no setting is ignored.
   void SetupExitCutscene(int32_t exit_no);
 
   bool DontFadeInChangeArea() const { return DontFadeInChangeArea_; }
@@ -72,6 +72,8 @@ class Room : public engine::Component {
   Ref<Object> PartnerEntryTransform_;
   Ref<Object> CameraEntryTransform_;
   bool EnableSkybox_ = false;
+  PlayerPointer::Type PointerType_ = PlayerPointer::Type::Ingame;
+  Player::FunctionMask PlayerFunctionMask_ = Player::AllFunctions;
   bool PartnerEventMode_ = false;
   std::string AdditionalSceneName_;
   bool DontFadeInChangeArea_ = false;

@@ -72,10 +72,20 @@ void Room::StopAmbience() {
 }
 
 void Room::PlacePlayer() {
+  const Ref<Player> player = Player::Instance();
+  if (!player) return;
+  if (PlayerEntryTransform_) {
+    player->SetTransform(PlayerEntryTransform_->Position(), PlayerEntryTransform_->Rotation(), !CameraEntryTransform_);
+  } else {
+    Log::Warning("{0}: _PlayerEntryTransform is not set", Name());
+  }
   if (CameraEntryTransform_ && VRManager::IsExists()) {
     VRManager::Instance()->CameraCenter()->SetPositionAndRotation(CameraEntryTransform_->Position(),
                                                                   CameraEntryTransform_->Rotation());
   }
+  player->Reset();
+  player->SetActivePointerType(PointerType_);
+  player->SetFunctionMask(PlayerFunctionMask_, false);
 }
 
 void Room::PlacePartner() {}

@@ -1,0 +1,95 @@
+#include "game/flow/areas/room.h"
+
+#include "game/flow/small_areas.h"
+#include "game/frame/scenes/scene_controller.h"
+#include "game/frame/view/qv_additional_camera_data.h"
+#include "support/hearing.h"
+
+namespace game {
+namespace {
+
+using namespace test;
+using testing::Contains;
+using testing::Not;
+
+float Apart(const Ref<Object>& object, Vector3 point) { return engine::Length(object->Position() - point); }
+
+TEST(Room, SeatsThePlayerWithTheViewAtTheEyesUnlessItNamesAnotherPlace) {
+  SmallAreas game;
+  game.Provide("Scenes/Special", RoomScene("_CameraEntryTransform: /Perch, _PointerType: Outgame, "
+                                           "_PlayerFunctionMask: [FixedCamera, Pointer]",
+                                           "- {name: Perch, position: [0, 3, 0]}"));
+  StartIn(game, "Fork");
+  const Ref<Player> player = Player::Instance();
+  const Ref<Object> view = VRManager::Instance()->CameraCenter();
+  EXPECT_LT(Apart(player->Owner(), {1, 0, -2}), 0.001f);
+  EXPECT_LT(Apart(view, {1, 1.2f, -2}), 0.2f);
+  EXPECT_NEAR(view->EulerAngles().y, 90, 0.1f);
+  EXPECT_EQ(player->ActivePointer(), player->Pointer());
+
+  game.Change("{AreaChangeType: SpecificArea, SceneOrAreaName: Special}");
+  EXPECT_LT(Apart(view, {0, 3, 0}), 0.001f);
+  EXPECT_EQ(player->ActivePointer(), player->OutgamePointer());
+  EXPECT_EQ(player->CurrentFunctionMask(), Player::FunctionMask::FixedCamera | Player::FunctionMask::Pointer);
+}
+
+TEST(Room, TakesBackEverythingThatItSetUp) {
+  SmallAreas game;
+  game.Provide("Scenes/Annex", "- {name: Annex}");
+  game.Provide("Scenes/Special", RoomScene(R"(_EnableSkybox: true, _UseSpotFogOnEnterRoomForQuest: true,
+        _QuestShadowLevel: 1, _AdditionalSceneName: Annex, _RoomResource: /Resource, _UseCustomSettingsForQuest: true,
+        _CustomTiledMultiResLevel: HighTop, _SurroundEnvSoundParam: {AmbisonicsSoundId: AmbienceGarden},
+        _EnterAreaEvent: {object: /Flag, handler: SetActive, argument: true},
+        _ExitAreaEvent: {object: /Flag, handler: SetActive, argument: false})",
+                                           R"(
+- {name: Flag, active: false}
+- {name: Resource, components: [RoomResource: {_SoundResources: [[{Id: Own, AudioClip: Sound/Effects/Chime.wav}]]}]})"));
+  StartIn(game, "Special");
+  const Ref<SoundManager> sounds = SoundManager::Instance();
+  const Ref camera = QVAdditionalCameraData::OfMainCamera();
+  const Ref<Object> flag = game.Find("Flag");
+  camera->SetSpotFogAlpha(1);
+  EXPECT_TRUE(flag->IsActive() && SceneController::IsSceneLoaded("Annex"));
+  EXPECT_TRUE(camera->SkyboxEnabled() && camera->SpotFogEnabled());
+  EXPECT_EQ(camera->ShadowLevelInUse(), 1);
+  EXPECT_EQ(engine::Camera::Main()->GetClearMode(), engine::ClearMode::Skybox);
+  EXPECT_EQ(game.Device().Foveation(), engine::FoveationLevel::HighTop);
+  EXPECT_TRUE(sounds->Play2D("Own", 1, true));
+
+  game.Do("PlayRoomEnvSound: {EnvSoundParam: {AmbisonicsSoundId: AmbienceHall}}");
+  EXPECT_THAT(PlayingSounds(), testing::AllOf(Contains("AmbienceHall"), Not(Contains("AmbienceGarden"))));
+
+  game.Do("ChangeArea: AreaExit");
+  Await(game, "the exit event", [flag] { return !flag->IsActive(); });
+  game.FinishChange();
+  EXPECT_FALSE(SceneController::GetSceneByName("Annex"));
+  EXPECT_FALSE(camera->SkyboxEnabled() || camera->SpotFogEnabled());
+  EXPECT_EQ(engine::Camera::Main()->GetClearMode(), engine::ClearMode::SolidColor);
+  EXPECT_EQ(game.Device().Foveation(), engine::FoveationLevel::Medium);
+  EXPECT_FALSE(sounds->Play2D("Own"));
+
+  EXPECT_EQ(game.Do("PlayRoomEnvSound: {EnvSoundParam: {AmbisonicsSoundId: AmbienceHall}}, StopRoomEnvSound"), "Done");
+  EXPECT_THAT(PlayingSounds(), Not(Contains(testing::AnyOf("AmbienceHall", "Chime"))));
+}
+
+TEST(Room, LeavesAnAdditionalSceneThatWasAlreadyThere) {
+  SmallAreas game;
+  game.Provide("Scenes/Special", RoomScene("_AdditionalSceneName: MonitorRoom"));
+  StartIn(game, "Special");
+  EXPECT_TRUE(game.Log().Has("シーン[MonitorRoom]は読み込み済みです"));
+  game.Change("AreaExit");
+  EXPECT_TRUE(SceneController::IsSceneLoaded("MonitorRoom"));
+}
+
+TEST(Room, WithNothingSetItIsStillEnteredAndLeft) {
+  SmallAreas game;
+  game.Provide("Scenes/Special", "- components: [Room]");
+  StartIn(game, "Special");
+  game.Manager().CurrentRoom()->SetupExitCutscene(0);
+  game.Change("AreaExit");
+  EXPECT_EQ(game.Log().Count("EnterAreaAsync finished"), 2);
+  EXPECT_EQ(game.Log().Count("ExitAreaAsync finished"), 1);
+}
+
+}  // namespace
+}  // namespace game
