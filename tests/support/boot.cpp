@@ -18,8 +18,7 @@ bool IsFrameworkUp() { return game::Framework::IsExists() && game::Framework::In
 
 }  // namespace
 
-void Await(TestGame& game, std::string_view what, const std::function<bool()>& condition,
-           Duration limit) {
+void Await(TestGame& game, std::string_view what, const std::function<bool()>& condition, Duration limit) {
   if (game.RunUntil(condition, limit)) return;
   std::string message = engine::Format("waited in vain for {0}", what);
   for (const std::string& complaint : game.Log().Complaints()) message += "\n  " + complaint;

@@ -9,9 +9,10 @@
 
 namespace test {
 
-/// Runs until the condition holds. When `limit` passes first it throws, saying what it waited for and what the log
-/// complained of.
-void Await(TestGame& game, std::string_view what, const std::function<bool()>& condition, Duration limit = 10s);
+/// Runs until the condition holds. When `limit` passes first it throws, saying what it waited for and what
+/// the log complained of.
+void Await(TestGame& game, std::string_view what, const std::function<bool()>& condition,
+           Duration limit = 10s);
 
 /// Keeps the saves in a folder, from which a later TestGame can start again.
 void UseStore(TestGame& game, const std::filesystem::path& folder);

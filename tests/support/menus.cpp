@@ -17,7 +17,8 @@ using Screen = game::OutgameMain::Screen;
 
 void Choose(TestGame& game, const engine::Ref<engine::Collider>& button) {
   const auto is_offered = [button] {
-    return button->IsActiveAndEnabled() && game::Player::Instance()->HasFunction(game::Player::FunctionMask::Pointer);
+    return button->IsActiveAndEnabled() &&
+           game::Player::Instance()->HasFunction(game::Player::FunctionMask::Pointer);
   };
   Await(game, "the button " + button->Owner().Path(), is_offered, 60s);
   Shoot(game, button->Owner().Position());

@@ -7,8 +7,8 @@
 
 namespace test {
 
-/// Waits until the button shows and the pointer is charged, looks at the button and presses. It returns when the shot
-/// has ended, and throws when the button never shows.
+/// Waits until the button shows and the pointer is charged, looks at the button and presses. It returns when
+/// the shot has ended, and throws when the button never shows.
 void Choose(TestGame& game, std::string_view button);
 
 /// From the logo to the title screen. On a first start it chooses the language at that index.

@@ -72,7 +72,8 @@ TEST(AreaChange, FadesOutInTheCallersColourAndStandsStillWhilePaused) {
   game.Run(2s);
   EXPECT_EQ(Fade(), Color::Black);
   EXPECT_EQ(game.Manager().CurrentArea(), nullptr);
-  EXPECT_EQ(game.Slot().CurrentAreaInfo->AreaName, "Fork") << "entered as a scene, not as the area of that name";
+  EXPECT_EQ(game.Slot().CurrentAreaInfo->AreaName, "Fork")
+      << "entered as a scene, not as the area of that name";
 }
 
 TEST(AreaChange, ASecondRequestIsIgnoredButHasCounted) {
@@ -173,11 +174,13 @@ TEST(AreaChange, TheGameOverCycleTellsTheFirstTimeFromLaterOnesAndARestartFromAn
   const std::string_view skips = "GameOverVideoIsSkip: {SkipEvent: Yes, NotSkipEvent: No}";
   const std::string_view is_restarted = "IsRestartedArea: {TrueEvent: Yes, FalseEvent: No}";
   EXPECT_EQ(game.Do(skips), "Done");
-  EXPECT_EQ(game.Do("GameOverVideoIsSkip: {SkipEvent: Yes, NotSkipEvent: No, WaitSetRestartArea: true}"), "Acting");
+  EXPECT_EQ(game.Do("GameOverVideoIsSkip: {SkipEvent: Yes, NotSkipEvent: No, WaitSetRestartArea: true}"),
+            "Acting");
   game.Manager().SetRestartAreaName("Cellar");
   game.Step();
   EXPECT_EQ(game.Machine->ActiveStateName(), "Done");
-  EXPECT_TRUE(game.Log().Has("一度もゲームオーバーになっていません。State=Acting,SceneObject=Machine2,AreaName=Cellar"));
+  EXPECT_TRUE(game.Log().Has(
+      "一度もゲームオーバーになっていません。State=Acting,SceneObject=Machine2,AreaName=Cellar"));
 
   game.Change("GameOver");
   EXPECT_EQ(game.Manager().CurrentAreaName(), "");
@@ -214,8 +217,8 @@ TrophySettingSO:
           - SetTrophyScreenshotForPS4Playable: {_TrophyType: Condition, _TrophyConditionId: Fork})");
   game.Step(2);
   EXPECT_THAT(SaveDataManager::Instance()->GetSystemData().TrophyProgressList(),
-              ElementsAre(TrophyProgress{"Cleared", {"Fork", "Given"}}, TrophyProgress{"Free", {"ByAction", "ByClip"}},
-                          TrophyProgress{"Lost", {"Fork"}}));
+              ElementsAre(TrophyProgress{"Cleared", {"Fork", "Given"}},
+                          TrophyProgress{"Free", {"ByAction", "ByClip"}}, TrophyProgress{"Lost", {"Fork"}}));
 }
 
 TEST(AreaChange, NewMusicFadesTheOldOut) {
@@ -226,7 +229,8 @@ TEST(AreaChange, NewMusicFadesTheOldOut) {
   game.Manager().PlayBGM("BGMGarden", 1, true, 0);
   EXPECT_THAT(PlayingSounds(), testing::IsSupersetOf({"BGMHall", "BGMGarden"}));
   game.Run(1.1s);
-  EXPECT_THAT(PlayingSounds(), testing::AllOf(testing::Contains("BGMGarden"), testing::Not(testing::Contains("BGMHall"))));
+  EXPECT_THAT(PlayingSounds(),
+              testing::AllOf(testing::Contains("BGMGarden"), testing::Not(testing::Contains("BGMHall"))));
 }
 
 TEST(AreaChange, TwoHundredChangesLeakNoObjectChannelOrMemory) {

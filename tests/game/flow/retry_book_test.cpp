@@ -28,7 +28,8 @@ RetryAreaSO:
   const Ref<Object> choice = game.Find("Retry/Choices/Current");
   EXPECT_EQ(Vector2(choice->LocalPosition()), Vector2(0.3f, 0.1f));
   EXPECT_NEAR(choice->EulerAngles().z, 10, 0.01f);
-  EXPECT_TRUE(game.Find<engine::Renderer>("Retry/Book/Page")->GetPropertyBlock().IsEmpty()) << "it has no picture";
+  EXPECT_TRUE(game.Find<engine::Renderer>("Retry/Book/Page")->GetPropertyBlock().IsEmpty())
+      << "it has no picture";
 
   const auto can_point = [] { return Player::Instance()->HasFunction(Player::FunctionMask::Pointer); };
   Await(game, "the page's sound", [] { return std::ranges::count(PlayingSounds(), "Sketchbook06") == 1; });

@@ -68,7 +68,8 @@ TEST(Room, TakesBackEverythingThatItSetUp) {
   EXPECT_EQ(game.Device().Foveation(), engine::FoveationLevel::Medium);
   EXPECT_FALSE(sounds->Play2D("Own"));
 
-  EXPECT_EQ(game.Do("PlayRoomEnvSound: {EnvSoundParam: {AmbisonicsSoundId: AmbienceHall}}, StopRoomEnvSound"), "Done");
+  EXPECT_EQ(game.Do("PlayRoomEnvSound: {EnvSoundParam: {AmbisonicsSoundId: AmbienceHall}}, StopRoomEnvSound"),
+            "Done");
   EXPECT_THAT(PlayingSounds(), Not(Contains(testing::AnyOf("AmbienceHall", "Chime"))));
 }
 

@@ -43,7 +43,9 @@ class Screens : public testing::Test {
   }
 
   bool Shows(const std::string& path) const { return Game_.Find("Menus/" + path)->IsActiveInHierarchy(); }
-  std::string TextOf(const std::string& path) const { return Game_.Find<engine::Text>("Menus/" + path)->GetText(); }
+  std::string TextOf(const std::string& path) const {
+    return Game_.Find<engine::Text>("Menus/" + path)->GetText();
+  }
   bool IsPointable(const std::string& path) const {
     return Game_.Find<engine::Collider>("Menus/" + path)->IsActiveAndEnabled();
   }
@@ -204,7 +206,8 @@ TEST_F(Screens, PagingPastAnEndOnlyEverLeaves) {
   const auto pages = Game_.Find<InstructionScreensController>("Pages");
   const auto left = Game_.Find("Pages/Left");
   const auto seen = [this] {
-    return engine::Format("{0} {1} {2} {3}", Game_.Find("Pages/First")->IsActive(), Game_.Find("Pages/Last")->IsActive(),
+    return engine::Format("{0} {1} {2} {3}", Game_.Find("Pages/First")->IsActive(),
+                          Game_.Find("Pages/Last")->IsActive(),
                           Game_.Find<engine::Text>("Pages/Words")->GetText(),
                           Game_.Find<engine::Text>("Pages/Next")->GetText());
   };
@@ -234,7 +237,9 @@ TEST(LanguageList, SevenLanguagesMakeRowsOfThreeThreeAndOne) {
   game.Provide("Tables/Captions", "CaptionSO: [{Id: LANGUAGE_TABLE, Captions: [en, a, b, c, d, e, f]}]");
   game.Provide("Entry", "{position: [0, 0, 1], components: [Text, LanguageSlot: {_LanguageText: .}]}");
   StartFramework(game);
-  game.Load("- {name: List, components: [Text, LanguageScreenController: {_SelectLanguage: ., _LanguageSlot: Entry}]}");
+  game.Load(
+      "- {name: List, components: [Text, LanguageScreenController: {_SelectLanguage: ., _LanguageSlot: "
+      "Entry}]}");
   game.Step();
   const auto entries = game.Find("List")->Children();
   ASSERT_EQ(entries.size(), 7u);

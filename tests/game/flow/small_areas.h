@@ -7,8 +7,8 @@
 
 namespace test {
 
-/// The scene of a room with a floor, both entry points and the exit markers Exit0 to Exit2, of which Exit1 is inactive.
-/// `fields` are added to the Room, and `others` to the scene.
+/// The scene of a room with a floor, both entry points and the exit markers Exit0 to Exit2, of which Exit1 is
+/// inactive. `fields` are added to the Room, and `others` to the scene.
 inline std::string RoomScene(std::string_view fields = "", std::string_view others = "") {
   return engine::Format(R"(
 - name: Room
@@ -51,10 +51,12 @@ AreaGroupSO:
   static game::GameManager& Manager() { return *game::GameManager::Instance(); }
   static game::UserData& Slot() { return *game::SaveDataManager::CurrentUserData(); }
 
-  void FinishChange() { Await(*this, "the change's end", [] { return !Manager().IsLoading(); }, 60s); }
+  void FinishChange() {
+    Await(*this, "the change's end", [] { return !Manager().IsLoading(); }, 60s);
+  }
 
-  /// Runs actions in a machine of their own, and answers the state that it has come to: Yes, No, or Done when they
-  /// finished with no event. `$Text` is a string variable.
+  /// Runs actions in a machine of their own, and answers the state that it has come to: Yes, No, or Done when
+  /// they finished with no event. `$Text` is a string variable.
   std::string Do(std::string_view actions) {
     if (Machine) Machine->Owner().Destroy();
     const std::string name = engine::Format("Machine{0}", ++Machines);

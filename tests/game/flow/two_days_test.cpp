@@ -1,5 +1,5 @@
-// The sample's own menus, tables and retry book, by device input alone. Its rooms are replaced by small ones, so that
-// this does not depend on their puzzles.
+// The sample's own menus, tables and retry book, by device input alone. Its rooms are replaced by small ones,
+// so that this does not depend on their puzzles.
 
 #include "engine/ui/text.h"
 #include "game/flow/small_areas.h"
@@ -87,7 +87,8 @@ TEST(TwoDays, FromAFirstStartThroughAGameOverToContinuingAndDeleting) {
     AwaitArea(game, "GameOver");
     Choose(game, "Retry/Choices/BackToTitle");
     AwaitArea(game, "Main");
-    for (const char* button : {"Title/StartGame", "Slots/Slot1/Delete", "Slots/Dialog/Delete", "Slots/Confirmation/OK"}) {
+    for (const char* button :
+         {"Title/StartGame", "Slots/Slot1/Delete", "Slots/Dialog/Delete", "Slots/Confirmation/OK"}) {
       Choose(game, std::string("Menus/") + button);
     }
     EXPECT_THAT(game.Log().Complaints(), testing::IsEmpty());
@@ -143,7 +144,14 @@ TEST(TwoDays, EveryScreenIsFilledInBothLanguages) {
     AwaitArea(game, "Gallery");
     Choose(game, "Trap");
     User(game).Face(-10, 0);
-    Await(game, "the open book", [] { return GameManager::Instance()->CurrentAreaName().empty() && !GameManager::Instance()->IsLoading() && Player::Instance()->HasFunction(Player::FunctionMask::Pointer); }, 60s);
+    Await(
+        game, "the open book",
+        [] {
+          return GameManager::Instance()->CurrentAreaName().empty() &&
+                 !GameManager::Instance()->IsLoading() &&
+                 Player::Instance()->HasFunction(Player::FunctionMask::Pointer);
+        },
+        60s);
     Inspect(game, "menu-Retry");
   }
 }

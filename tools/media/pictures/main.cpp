@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
   return RunMakers(argc, argv, "Pictures",
                    {
                        MakePaintings,
-MakeInstructionPictures,
+                       MakeInstructionPictures,
                    });
 }

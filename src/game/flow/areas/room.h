@@ -15,8 +15,8 @@ class DepthTextureController;
 class QVAdditionalCameraData;
 class ShaderPropertiesObject;
 
-/// Describes an area's scene to the game flow: where everybody starts, what the player may do, its exits, and how
-/// it sounds and is drawn. It sits on a top-level object.
+/// Describes an area's scene to the game flow: where everybody starts, what the player may do, its exits, and
+/// how it sounds and is drawn. It sits on a top-level object.
 class Room : public engine::Component {
  public:
   /// How the room echoes.
@@ -44,7 +44,8 @@ class Room : public engine::Component {
 
   /// The numbers of the exits whose objects are active; none for a room with no exits at all.
   std::optional<std::vector<int32_t>> GetCurrentExits() const;
-  /// Switches the exit's monitoring camera on and puts the partner before it. An exit with no setting is ignored.
+  /// Switches the exit's monitoring camera on and puts the partner before it. An exit with no setting is
+  /// ignored.
   void SetupExitCutscene(int32_t exit_no);
 
   bool DontFadeInChangeArea() const { return DontFadeInChangeArea_; }

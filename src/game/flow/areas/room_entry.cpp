@@ -75,7 +75,8 @@ void Room::PlacePlayer() {
   const Ref<Player> player = Player::Instance();
   if (!player) return;
   if (PlayerEntryTransform_) {
-    player->SetTransform(PlayerEntryTransform_->Position(), PlayerEntryTransform_->Rotation(), !CameraEntryTransform_);
+    player->SetTransform(PlayerEntryTransform_->Position(), PlayerEntryTransform_->Rotation(),
+                         !CameraEntryTransform_);
   } else {
     Log::Warning("{0}: _PlayerEntryTransform is not set", Name());
   }

@@ -15,7 +15,9 @@ void SetPlayerFunctions(Player::FunctionMask mask) {
   if (const Ref<Player> player = Player::Instance()) player->SetFunctionMask(mask, false);
 }
 
-void MoveOnPage(Object& choice, Vector2 center) { choice.SetLocalPosition({center, choice.LocalPosition().z}); }
+void MoveOnPage(Object& choice, Vector2 center) {
+  choice.SetLocalPosition({center, choice.LocalPosition().z});
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ void AreaSelector::Describe(engine::Fields<AreaSelector>& fields) {
   fields.Add("_PlayerFunctionMask", &AreaSelector::PlayerFunctionMask_);
   fields.Add("_SketchBookImage", &AreaSelector::SketchBookImage_).Required();
   fields.Add("_SketchBookRoot", &AreaSelector::SketchBookRoot_);
-  fields.Add("_SketchBookAnimator", &AreaSelector::SketchBookAnimator_).Required().Note("with a state \"Open\"");
+  fields.Add("_SketchBookAnimator", &AreaSelector::SketchBookAnimator_)
+      .Required()
+      .Note("with a state \"Open\"");
   fields.Add("_SketchBookSETransform", &AreaSelector::SketchBookSETransform_);
   fields.Add("_SketchBookSENormalizedTime", &AreaSelector::SketchBookSENormalizedTime_);
   fields.Handler("TriggerSelectArea", &AreaSelector::TriggerSelectArea);
@@ -47,7 +51,8 @@ void AreaSelector::SetAreas(std::vector<UserData::AreaInfo> areas) {
 
 void AreaSelector::TriggerSelectArea(int32_t area_no) {
   const int32_t index = Areas_.size() == 1 ? 0 : area_no;
-  if (index < 0 || index >= std::ssize(Areas_)) return Log::Warning("{0}: there is no area {1}", Name(), area_no);
+  if (index < 0 || index >= std::ssize(Areas_))
+    return Log::Warning("{0}: there is no area {1}", Name(), area_no);
   SelectedArea_ = Areas_[index];
   Choose(SelectAction::SelectArea);
 }
@@ -122,8 +127,8 @@ void AreaSelector::OnUpdate() {
   }
 }
 
-bool AreaSelector::AreaImageSetPropertyBlock(engine::Renderer& renderer, TexturePtr texture, TexturePtr normal_map,
-                                             TexturePtr metallic) {
+bool AreaSelector::AreaImageSetPropertyBlock(engine::Renderer& renderer, TexturePtr texture,
+                                             TexturePtr normal_map, TexturePtr metallic) {
   if (!texture) return false;
   engine::PropertyBlock block;
   block.SetTexture("_MainTex", std::move(texture));

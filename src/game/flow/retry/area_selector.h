@@ -10,7 +10,8 @@
 
 namespace game {
 
-/// The retry book: it opens on a picture of the areas in which the player may start again, and takes the choice.
+/// The retry book: it opens on a picture of the areas in which the player may start again, and takes the
+/// choice.
 class AreaSelector : public engine::Component {
  public:
   enum class SelectAction { None, SelectArea, BackToTitle };

@@ -16,7 +16,8 @@ struct RetryAreaRow {
     fields.Add("PreviousAreaCenter", &RetryAreaRow::PreviousAreaCenter);
   }
 
-  /// The picture's key: the current position's asset name, and "]" and the previous one's when both are offered.
+  /// The picture's key: the current position's asset name, and "]" and the previous one's when both are
+  /// offered.
   std::string Id;
   std::string NormalMapTextureName;
   std::string MetallicTextureName;

@@ -16,11 +16,14 @@ void SelectRestartArea::Describe(engine::Fields<SelectRestartArea>& fields) {
 
 void SelectRestartArea::OnEnter() {
   Framework::Instance()->ProgressTimerSetActive(false);
-  AreaSelector_ = AreaSelectorGO_.IsUnbound() ? Ref(Owner().GetComponent<AreaSelector>()) : AreaSelectorGO_.Find<AreaSelector>();
-  if (!AreaSelector_) Log::Warning("SelectRestartArea: no AreaSelector. State={0},SceneObject={1}", StateName(), OwnerName());
+  AreaSelector_ = AreaSelectorGO_.IsUnbound() ? Ref(Owner().GetComponent<AreaSelector>())
+                                              : AreaSelectorGO_.Find<AreaSelector>();
+  if (!AreaSelector_)
+    Log::Warning("SelectRestartArea: no AreaSelector. State={0},SceneObject={1}", StateName(), OwnerName());
 
   const UserData* const slot = SaveDataManager::CurrentUserData();
-  if (!AreaSelector_ || !slot || !slot->CurrentAreaInfo) return RestartIn(GameManager::Instance()->RestartAreaName());
+  if (!AreaSelector_ || !slot || !slot->CurrentAreaInfo)
+    return RestartIn(GameManager::Instance()->RestartAreaName());
 
   std::vector<UserData::AreaInfo> areas;
   if (slot->PreviousAreaInfo && slot->PreviousAreaInfo->IsBranch()) areas.push_back(*slot->PreviousAreaInfo);
@@ -31,7 +34,8 @@ void SelectRestartArea::OnEnter() {
 void SelectRestartArea::OnUpdate() {
   switch (AreaSelector_->SelectedAction()) {
     case AreaSelector::SelectAction::None: return;
-    case AreaSelector::SelectAction::SelectArea: return RestartIn(AreaSelector_->SelectedArea()->AreaName.value_or(""));
+    case AreaSelector::SelectAction::SelectArea:
+      return RestartIn(AreaSelector_->SelectedArea()->AreaName.value_or(""));
     case AreaSelector::SelectAction::BackToTitle:
       SaveDataManager::Instance()->ResetCurrentSlotIndex();
       Send(BackToTitleEvent_);

@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// Shows the retry book with the slot's saved positions, and waits for the player's choice. Play time stands meanwhile.
+/// Shows the retry book with the slot's saved positions, and waits for the player's choice. Play time stands
+/// meanwhile.
 class SelectRestartArea : public engine::FsmAction {
  public:
   static void Describe(engine::Fields<SelectRestartArea>& fields);
