@@ -1,5 +1,5 @@
-// The player is modelled sitting, with the eyes 1.2 m above the origin. There is no head: the camera is
-// there.
+// The player is modelled sitting, with the eyes 1.2 m above the origin. The head is a model of its own,
+// since the camera is inside it.
 
 #include "media/kit/palette.h"
 #include "media/models/character/hand.h"
@@ -10,7 +10,7 @@ namespace media {
 namespace {
 
 constexpr float HandSize = 1.38f;
-constexpr uint32_t Coat = 0x7C8A62, Shirt = 0xF1E8D6, Trousers = 0x55504E, Blanket = 0xA8483E;
+constexpr uint32_t Skin = 0xE8B694, Coat = 0x7C8A62, Shirt = 0xF1E8D6, Trousers = 0x55504E, Blanket = 0xA8483E;
 
 struct PlayerRig {
   Skeleton Bones;
@@ -121,8 +121,20 @@ void BuildArm(MeshBuilder& mesh, const PlayerRig& rig, Side side) {
       .Tube({on(lower, 0.213f, 0.033f), on(lower, 0.217f, 0.038f), on(lower, 0.243f, 0.038f),
              on(lower, 0.247f, 0.033f)},
             style);
-  mesh.Paint(0xE8B694).Tube({on(lower, 0.19f, 0.027f), on(lower, 0.26f, 0.023f)}, style);
+  mesh.Paint(Skin).Tube({on(lower, 0.19f, 0.027f), on(lower, 0.26f, 0.023f)}, style);
   BuildHand(mesh, rig.Bones, rig.Hands[side], side, HandSize);
+}
+
+/// For mirrors, shadows and other cameras. Its origin is the bone "Head", 0.12 m behind the eyes.
+MeshBuilder BuildHead() {
+  MeshBuilder mesh;
+  mesh.Paint(Skin).Ellipsoid({0, -0.01f, 0.025f}, {0.082f, 0.108f, 0.095f}, 14);
+  mesh.Ellipsoid({0, -0.028f, 0.118f}, {0.011f, 0.018f, 0.012f}, 8);
+  mesh.Rod({0, -0.16f, -0.005f}, {0, -0.06f, 0.005f}, 0.042f);
+  mesh.Paint(0x4A3428).Ellipsoid({0, 0.028f, 0.008f}, {0.09f, 0.088f, 0.104f}, 14);
+  for (const Side side : Sides) mesh.Ellipsoid(OnSide(side, {0.032f, -0.004f, 0.11f}), {0.008f, 0.011f, 0.005f}, 8);
+  mesh.Paint(0xB8705E).Ellipsoid({0, -0.064f, 0.105f}, {0.018f, 0.004f, 0.005f}, 8);
+  return mesh;
 }
 
 void AddClips(ModelFile& model, const PlayerRig& rig) {
@@ -154,6 +166,10 @@ void MakePlayerBody(const std::filesystem::path& folder) {
   model.AddSkinnedMesh("Body", std::move(mesh));
   AddClips(model, rig);
   model.Save(folder / "Player.glb");
+
+  ModelFile head;
+  head.AddMesh("Head", BuildHead());
+  head.Save(folder / "PlayerHead.glb");
 }
 
 }  // namespace media

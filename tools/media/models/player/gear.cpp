@@ -50,10 +50,6 @@ void MakeWheelchair(const std::filesystem::path& folder) {
 
   ModelFile model;
   model.AddMesh("Chair", std::move(mesh));
-  for (const Side side : Sides) {
-    model.AddNode(side == Left ? "LeftChainAnchor" : "RightChainAnchor",
-                  {OnSide(side, {0.27f, 0.6f, 0.21f})});
-  }
   model.Save(folder / "Wheelchair.glb");
 }
 
