@@ -12,7 +12,8 @@ using game::PlayerPointer;
 
 engine::Ref<Player> SeatPlayer(TestGame& game) {
   StartFramework(game);
-  const auto player = game.Load("[{components: [GlobalGroupId]}, {template: Player/Player}]").Find<Player>("Player");
+  const auto player =
+      game.Load("[{components: [GlobalGroupId]}, {template: Player/Player}]").Find<Player>("Player");
   player->SetActivePointerType(PlayerPointer::Type::Ingame);
   player->SetFunctionMask(~Player::FunctionMask::FixedCamera, false);
   game.Step(4);

@@ -58,7 +58,8 @@ TEST_F(DesktopDevice, AFreedMouseNeitherTurnsNorPresses) {
   Send({.type = SDL_MOUSEBUTTONDOWN});
   EXPECT_TRUE(IsPressed());
   MoveMouse(300, 100000);
-  EXPECT_THAT(Sight(), testing::Truly([](Vector3 sight) { return sight.x > 0 && sight.y < 0 && sight.z > 0; }));
+  EXPECT_THAT(Sight(),
+              testing::Truly([](Vector3 sight) { return sight.x > 0 && sight.y < 0 && sight.z > 0; }));
 }
 
 TEST_F(DesktopDevice, ARecentreEndsALean) {

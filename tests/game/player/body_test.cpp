@@ -57,8 +57,10 @@ TEST_F(Body, EachArmFollowsItsControllerALittleAndNoFurther) {
         (right ? Hands().RightHand() : Hands().LeftHand()).Position += way * 0.01f;
         Game.Step();
       }
-      const float moved = engine::Dot(Player->Owner().InverseTransformDirection(hand->Position() - rest), way);
-      EXPECT_THAT(moved, testing::AllOf(testing::Gt(0.008f), testing::Lt(0.09f))) << engine::Format("{0} {1}", right, way);
+      const float moved =
+          engine::Dot(Player->Owner().InverseTransformDirection(hand->Position() - rest), way);
+      EXPECT_THAT(moved, testing::AllOf(testing::Gt(0.008f), testing::Lt(0.09f)))
+          << engine::Format("{0} {1}", right, way);
     }
   }
 }
@@ -93,11 +95,14 @@ TEST_F(Body, TheChainsHoldAndRattleThroughShakingAndTeleports) {
   EXPECT_THAT(PlayingSounds(), testing::Contains(testing::StartsWith("PlayerChain")).Times(1));
 
   for (int round = 0; round < 8; ++round) {
-    Player->SetTransform({10.0f * static_cast<float>(round), 0, 0}, engine::Euler(0, 70.0f * static_cast<float>(round), 0), true);
+    Player->SetTransform({10.0f * static_cast<float>(round), 0, 0},
+                         engine::Euler(0, 70.0f * static_cast<float>(round), 0), true);
     Wearer.ShakeHands();
   }
   ASSERT_TRUE(Chains()->IsActive());
-  EXPECT_LT(Distance(Chains()->Find("Right/Link4")->TransformPoint({0, 0.03f, 0}), Bone("RightShackle")->Position()), 0.015f);
+  EXPECT_LT(Distance(Chains()->Find("Right/Link4")->TransformPoint({0, 0.03f, 0}),
+                     Bone("RightShackle")->Position()),
+            0.015f);
 }
 
 TEST_F(Body, ThrashingChainsAreHiddenUntilTheNextArea) {
@@ -182,7 +187,8 @@ TEST_F(Body, IsSeenLookingDownAndCostsLittle) {
   const int calls = MeasureFrame().DrawCalls;
   EXPECT_EQ(CountAllocations([this] { Game.Step(10); }), 0);
 
-  const Color sleeve = with_body.At(engine::Lerp(Bone("LeftLowerArm")->Position(), Bone("LeftHand")->Position(), 0.55f));
+  const Color sleeve =
+      with_body.At(engine::Lerp(Bone("LeftLowerArm")->Position(), Bone("LeftHand")->Position(), 0.55f));
   EXPECT_GT(sleeve.G, sleeve.R) << "green, over a floor of wood";
 
   Player->ShowOriginalModel(false);

@@ -22,7 +22,8 @@ class Pointer : public SeatedTest {
     for (const std::string name : {"A", "B"}) {
       for (const auto& [timing_name, timing] : engine::Enumerators<Timing>()) {
         Game.Find<PointerEventTrigger>(name)->AddAction(
-            static_cast<Timing>(timing), [this, text = name + "." + std::string(timing_name)] { Events_.push_back(text); });
+            static_cast<Timing>(timing),
+            [this, text = name + "." + std::string(timing_name)] { Events_.push_back(text); });
       }
     }
     Player->Pointer()->AddMissEvent([this] { Events_.emplace_back("Miss"); });
@@ -52,8 +53,8 @@ TEST_F(Pointer, AShotInvokesWhatItEndsOnASecondLater) {
   Game.Run(0.5s);
   Wearer.LookAt("B");
   Game.Run(0.45s);
-  EXPECT_THAT(TakeEvents(), ElementsAre("A.LookEnter", "A.PointerEnter", "A.PointerExit", "B.PointerEnter", "A.LookExit",
-                                        "B.LookEnter"));
+  EXPECT_THAT(TakeEvents(), ElementsAre("A.LookEnter", "A.PointerEnter", "A.PointerExit", "B.PointerEnter",
+                                        "A.LookExit", "B.LookEnter"));
   EXPECT_LT(engine::Distance(*Player->Pointer()->GetPointerPos(1), Game.Find("B")->Position()), 0.15f);
 
   Game.Run(0.1s);
@@ -133,9 +134,11 @@ TEST_F(Pointer, TheMenuBeamStaysOnItsTargetAndWorksWithTheBodyHidden) {
   Player->SetActivePointerType(PlayerPointer::Type::Outgame);
   Player->SetFunctionMask(Mask::Pointer | Mask::PushButton, false);
   Shoot(Game, "A");
-  EXPECT_THAT(TakeEvents(), ElementsAre("A.PointerEnter", "A.LookEnter", "A.Invoke", "A.PointerExit", "A.PointerEnter"));
+  EXPECT_THAT(TakeEvents(),
+              ElementsAre("A.PointerEnter", "A.LookEnter", "A.Invoke", "A.PointerExit", "A.PointerEnter"));
 
-  Game.Find<PointerEventTrigger>("A")->AddAction(Timing::Invoke, [this] { Player->SetFunctionMask({}, false); });
+  Game.Find<PointerEventTrigger>("A")->AddAction(Timing::Invoke,
+                                                 [this] { Player->SetFunctionMask({}, false); });
   Shoot(Game, "A");
   EXPECT_THAT(TakeEvents(), ElementsAre("A.Invoke", "A.PointerExit")) << "a listener took the pointer away";
   EXPECT_FALSE(IsBeamShown());
@@ -161,7 +164,8 @@ TEST_F(Pointer, ATiltedBeamHitsWhereItPointsAndTiltsBack) {
 
   Player->Pointer()->RevertPointerOffsetYAndAngleX();
   Wearer.Face(0, 0);
-  EXPECT_TRUE(engine::Same(beam->Position(), before.Position) && engine::Same(beam->Forward(), before.Rotation * Axis::Forward));
+  EXPECT_TRUE(engine::Same(beam->Position(), before.Position) &&
+              engine::Same(beam->Forward(), before.Rotation * Axis::Forward));
 }
 
 TEST_F(Pointer, ItsCreationUndoesNoEarlierCall) {

@@ -43,11 +43,9 @@ TEST_F(Pose, WarnsOfEachBadPostureOnlyWhileTheCheckIsOn) {
     float Yaw, Pitch;
     bool IsBad;
   } postures[] = {
-      {{0.35f, 0, 0}, 0, 0, false},
-      {{0.45f, 0, 0}, 0, 0, true},
-      {{0, -0.25f, 0.3f}, 0, 0, false},
-      {{0, -0.25f, 0}, 0, 0, true},   // sunk into the body
-      {{0, 0.3f, 0}, 180, 70, true},  // looking down its neck
+      {{0.35f, 0, 0}, 0, 0, false},     {{0.45f, 0, 0}, 0, 0, true},
+      {{0, -0.25f, 0.3f}, 0, 0, false}, {{0, -0.25f, 0}, 0, 0, true},  // sunk into the body
+      {{0, 0.3f, 0}, 180, 70, true},                                   // looking down its neck
   };
   for (const auto& [offset, yaw, pitch, is_bad] : postures) {
     Player->SetFunction(Mask::CheckCameraPos, false, false);

@@ -78,7 +78,8 @@ TEST_F(PlayerScripting, ActionsChangeTheirOwnBitsAndKeepTheUnknownOnes) {
 }
 
 TEST_F(PlayerScripting, ThePointerClipRevertsAtItsEndAndAtAStopBeforeItsStart) {
-  const auto director = Play("ChangeEnablePlayerPointer: {at: 1, for: 1}, SetPlayerSyncCamera: {at: 3, _SyncCamera: false}");
+  const auto director =
+      Play("ChangeEnablePlayerPointer: {at: 1, for: 1}, SetPlayerSyncCamera: {at: 3, _SyncCamera: false}");
   Game.Run(1.5s);
   EXPECT_FALSE(Player->HasFunction(Mask::Pointer));
   Game.Run(1s);

@@ -12,7 +12,9 @@ using Mask = game::Player::FunctionMask;
 
 /// Only a neck to face.
 class StandInPartner : public engine::Component, public game::Character {
-  void OnCreate() override { game::ReferenceResolver::Register(game::ReferenceResolver::Type::Partner, this); }
+  void OnCreate() override {
+    game::ReferenceResolver::Register(game::ReferenceResolver::Type::Partner, this);
+  }
 
   engine::Ref<engine::Animator> GetCharacterAnimator() override { return nullptr; }
   engine::Ref<engine::Object> GetLookTransform() override { return Owner(); }
@@ -39,7 +41,8 @@ class SeatedTest : public testing::Test {
 - name: Logic
   components:
   - LevelFsm:
-     states:)") + std::string(states));
+     states:)") +
+              std::string(states));
     Game.Step();
     return Game.Find<engine::LevelFsm>("Logic");
   }

@@ -29,7 +29,8 @@ class CalibrationTest : public testing::Test {
   }
   bool Shows(std::string_view caption_id) {
     const auto text = Game.Find<engine::Text>("Framework/Calibration/Message/Ahead");
-    return text->IsActiveAndEnabled() && text->GetText() == CaptionManager::Instance()->GetCaption(caption_id);
+    return text->IsActiveAndEnabled() &&
+           text->GetText() == CaptionManager::Instance()->GetCaption(caption_id);
   }
   static bool IsPaused() { return Framework::Instance()->IsPause(); }
 
@@ -113,7 +114,8 @@ TEST_F(CalibrationTest, IsReadableInJapaneseOverFullBlack) {
   Open();
   Game.Step(2);
   const Picture picture = TakePicture("calibration");
-  EXPECT_GT(picture.ShareOf([](Color color) { return color.B > 0.7f; }), 0.001f) << "only the letters are so pale";
+  EXPECT_GT(picture.ShareOf([](Color color) { return color.B > 0.7f; }), 0.001f)
+      << "only the letters are so pale";
   EXPECT_LT(Brightness(picture.At(0.1f, 0.1f)), 0.05f);
 }
 
@@ -137,7 +139,11 @@ TEST(ChooseControllers, AcceptsWhatEachTrackingSystemCanPlayWith) {
       {System::Lighthouse, {{Category::VIVE}}, {}, false, "Calibration.Message.TwoVive"},
       {System::Holographic, {}, {}, false, "Calibration.Message.TwoWinMRMotion"},
       {System::PSVR, {{Category::DualShock4}}, {Category::DualShock4}, false, ""},
-      {System::PSVR, {{Category::DualShock4}, {Category::PSMove}}, {}, false, "Calibration.Message.TwoPSMove"},
+      {System::PSVR,
+       {{Category::DualShock4}, {Category::PSMove}},
+       {},
+       false,
+       "Calibration.Message.TwoPSMove"},
   };
   for (const auto& each : cases) {
     const ControllerChoice choice = ChooseControllers({{each.Tracking}, each.Connected});

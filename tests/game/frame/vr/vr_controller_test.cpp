@@ -121,8 +121,8 @@ TEST(ControllerHaptics, SkipsAnEmptyVibrationAndWaitsForTheHeadset) {
           Buzz: {do: [ControllerHaptics]}
 )");
   game.Step(5);
-  EXPECT_THAT(game.Log().Complaints(),
-              testing::ElementsAre("Logic-Empty: 指定した振動時間は0秒以下", "Logic-Buzz: VRManager未初期化"));
+  EXPECT_THAT(game.Log().Complaints(), testing::ElementsAre("Logic-Empty: 指定した振動時間は0秒以下",
+                                                            "Logic-Buzz: VRManager未初期化"));
   StartFramework(game);
   game.Step(5);
   ASSERT_EQ(game.Device().Vibrations().size(), 1);

@@ -93,7 +93,8 @@ TEST(VRManager, StagesAnMsaaChangeInGameTimeAndRefusesASecond) {
   game.Run(0.4s);
   EXPECT_EQ(graphics.RenderScale(), 1);
   EXPECT_EQ(graphics.Msaa(), 4);
-  EXPECT_FALSE(manager.CheckChangeQuestSettings(1, FoveationLevel::High, 4)) << "the refused values were not kept";
+  EXPECT_FALSE(manager.CheckChangeQuestSettings(1, FoveationLevel::High, 4))
+      << "the refused values were not kept";
 }
 
 TEST(VRManager, RestoresTheLatestBackupAndNothingWithoutOne) {

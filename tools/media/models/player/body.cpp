@@ -10,7 +10,8 @@ namespace media {
 namespace {
 
 constexpr float HandSize = 1.38f;
-constexpr uint32_t Skin = 0xE8B694, Coat = 0x7C8A62, Shirt = 0xF1E8D6, Trousers = 0x55504E, Blanket = 0xA8483E;
+constexpr uint32_t Skin = 0xE8B694, Coat = 0x7C8A62, Shirt = 0xF1E8D6, Trousers = 0x55504E,
+                   Blanket = 0xA8483E;
 
 struct PlayerRig {
   Skeleton Bones;
@@ -132,7 +133,8 @@ MeshBuilder BuildHead() {
   mesh.Ellipsoid({0, -0.028f, 0.118f}, {0.011f, 0.018f, 0.012f}, 8);
   mesh.Rod({0, -0.16f, -0.005f}, {0, -0.06f, 0.005f}, 0.042f);
   mesh.Paint(0x4A3428).Ellipsoid({0, 0.028f, 0.008f}, {0.09f, 0.088f, 0.104f}, 14);
-  for (const Side side : Sides) mesh.Ellipsoid(OnSide(side, {0.032f, -0.004f, 0.11f}), {0.008f, 0.011f, 0.005f}, 8);
+  for (const Side side : Sides)
+    mesh.Ellipsoid(OnSide(side, {0.032f, -0.004f, 0.11f}), {0.008f, 0.011f, 0.005f}, 8);
   mesh.Paint(0xB8705E).Ellipsoid({0, -0.064f, 0.105f}, {0.018f, 0.004f, 0.005f}, 8);
   return mesh;
 }
