@@ -109,8 +109,19 @@ void Inspect(TestGame& game, const std::string& name) {
     EXPECT_NE(label->GetText(), "") << name << ": " << label->Owner().Path();
   }
   EXPECT_LE(MeasureFrame().DrawCalls, 150) << name;
-  const Picture picture = TakePicture(name + "-" + CaptionManager::Instance()->GetLanguage());
+  const Picture picture = TakePicture(name + "-" + CaptionManager::Instance()->GetLanguage(), {.Samples = 0});
   EXPECT_GT(picture.ShareOf([](Color color) { return Brightness(color) > 0.6f; }), 0.002f) << name;
+}
+
+/// Pages on with the Next button until the screen is left.
+void InspectPages(TestGame& game, const std::string& path) {
+  const Ref<Object> screen = game.Find(path);
+  for (int page = 1; screen->IsActive(); ++page) {
+    ASSERT_LT(page, 20);
+    User(game).Face(0, 0);
+    Inspect(game, engine::Format("menu-{0}{1}", screen->Name(), page));
+    Choose(game, path + "/Next");
+  }
 }
 
 TEST(TwoDays, EveryScreenIsFilledInBothLanguages) {
@@ -126,13 +137,14 @@ TEST(TwoDays, EveryScreenIsFilledInBothLanguages) {
     saves->GetSystemData().SEVolume = 60;
 
     const auto machine = game.Find<engine::LevelFsm>("Menus");
-    for (const char* screen : {"Language", "Logo", "Title", "Instructions", "Options"}) {
+    for (const char* screen : {"Language", "Logo", "Title", "Options"}) {
       machine->SetState(screen);
       Inspect(game, std::string("menu-") + screen);
     }
     Choose(game, "Menus/Options/ViewLicences");
-    User(game).Face(0, 0);
-    Inspect(game, "menu-Licences");
+    InspectPages(game, "Menus/Options/Licences");
+    machine->SetState("Instructions");
+    InspectPages(game, "Menus/Instructions");
     machine->SetState("Slots");
     Inspect(game, "menu-Slots");
     Choose(game, "Menus/Slots/Slot1/Delete");
@@ -144,14 +156,9 @@ TEST(TwoDays, EveryScreenIsFilledInBothLanguages) {
     AwaitArea(game, "Gallery");
     Choose(game, "Trap");
     User(game).Face(-10, 0);
-    Await(
-        game, "the open book",
-        [] {
-          return GameManager::Instance()->CurrentAreaName().empty() &&
-                 !GameManager::Instance()->IsLoading() &&
-                 Player::Instance()->HasFunction(Player::FunctionMask::Pointer);
-        },
-        60s);
+    AwaitArea(game, "GameOver");
+    const auto can_point = [] { return Player::Instance()->HasFunction(Player::FunctionMask::Pointer); };
+    Await(game, "the open book", can_point, 60s);
     Inspect(game, "menu-Retry");
   }
 }

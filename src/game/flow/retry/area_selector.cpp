@@ -36,6 +36,7 @@ void AreaSelector::Describe(engine::Fields<AreaSelector>& fields) {
       .Note("with a state \"Open\"");
   fields.Add("_SketchBookSETransform", &AreaSelector::SketchBookSETransform_);
   fields.Add("_SketchBookSENormalizedTime", &AreaSelector::SketchBookSENormalizedTime_);
+  fields.Add("_DebugAreaImageName", &AreaSelector::DebugAreaImageName_).Note("unused");
   fields.Handler("TriggerSelectArea", &AreaSelector::TriggerSelectArea);
   fields.Handler("TriggerBackToTitle", &AreaSelector::TriggerBackToTitle);
 }

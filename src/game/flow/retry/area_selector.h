@@ -35,6 +35,15 @@ class AreaSelector : public engine::Component {
                                         TexturePtr metallic);
 
  private:
+  /// Names a picture for an editor's preview. The game does not read it.
+  struct DebugAreaImageName {
+    static void Describe(engine::Fields<DebugAreaImageName>& fields) {
+      fields.Add("AreaImageName", &DebugAreaImageName::AreaImageName);
+    }
+
+    std::string AreaImageName;
+  };
+
   void OnUpdate() override;
 
   engine::Sequence Show();
@@ -61,6 +70,7 @@ class AreaSelector : public engine::Component {
   bool SketchBookAnimationIsPlaying_ = false;
   bool IsPlayedSketchBookSE_ = false;
   float SketchBookSENormalizedTime_ = 0.5f;
+  DebugAreaImageName DebugAreaImageName_;
   engine::SequenceHandle Showing_;
 };
 

@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+#include "game/flow/areas/game_manager.h"
+#include "game/flow/areas/game_utils.h"
+#include "support/boot.h"
+#include "support/folders.h"
+
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The slowest frames of one area change, drawing aside.
+struct SlowestFrames {
+  Milliseconds Loading{};   // up to the frame that activates the scene; the aim is 5
+  Milliseconds Arriving{};  // from that frame on, the save included; the aim is 13.9
+};
+
+bool IsLoaded(test::TestGame& game, const std::string& scene_name) {
+  const engine::Scene* const scene = game.World().FindScene(scene_name);
+  return scene && scene->IsLoaded();
+}
+
+SlowestFrames Enter(test::TestGame& game, const std::string& area) {
+  SlowestFrames slowest;
+  game::GameUtils::ChangeAreaByAreaName(area, engine::Color::Black, true);
+  while (game::GameManager::Instance()->IsLoading()) {
+    const auto start = std::chrono::steady_clock::now();
+    game.Step();
+    Milliseconds& phase = IsLoaded(game, area) ? slowest.Arriving : slowest.Loading;
+    phase = std::max<Milliseconds>(phase, std::chrono::steady_clock::now() - start);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the loading threads' turn
+  }
+  return slowest;
+}
+
+/// From a bare room into an area of the sample whose scene has the area's name, with a store on disk.
+void AreaChange(benchmark::State& state, const std::string& area) {
+  for (auto _ : state) {
+    const test::TemporaryFolder store;
+    test::TestGame game;
+    game.Provide("Scenes/Credits", "- components: [Room]");
+    test::UseStore(game, store.Path());
+    test::StartIn(game, "Credits");
+    if (!engine::Global<engine::Assets>().Exists("Scenes/" + area))
+      return state.SkipWithError("There is no such scene");
+    game.World().SetWaitsForWorkers(false);
+    const SlowestFrames slowest = Enter(game, area);
+    state.counters["loading_ms"] = slowest.Loading.count();
+    state.counters["arriving_ms"] = slowest.Arriving.count();
+  }
+}
+
+/// From nothing until "Main" has been entered, with no window. The aim is a second.
+void Boot(benchmark::State& state) {
+  for (auto _ : state) {
+    test::TestGame game;
+    test::Boot(game);
+  }
+}
+BENCHMARK(Boot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#define AREA_CHANGE(area) \
+  BENCHMARK_CAPTURE(AreaChange, area, #area)->Iterations(1)->Unit(benchmark::kMillisecond)
+AREA_CHANGE(Main);
+AREA_CHANGE(Hall);
+AREA_CHANGE(Gallery);
+AREA_CHANGE(Workshop);
+AREA_CHANGE(Stage);
+AREA_CHANGE(Parlour);
+AREA_CHANGE(Garden);
+
+}  // namespace
