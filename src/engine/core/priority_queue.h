@@ -35,6 +35,13 @@ class PriorityQueue {
     const auto found = std::ranges::find(Entries_, item, &Entry::second);
     if (found != Entries_.end()) Entries_.erase(found);
   }
+  /// Keeps the `count` that would leave first, and hands the others back.
+  std::vector<Item> Trim(size_t count) {
+    std::vector<Item> surplus;
+    for (size_t i = count; i < Entries_.size(); ++i) surplus.push_back(std::move(Entries_[i].second));
+    Entries_.resize(Entries_.size() - surplus.size());
+    return surplus;
+  }
   void Clear() { Entries_.clear(); }
 
  private:

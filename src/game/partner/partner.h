@@ -108,6 +108,7 @@ class Partner : public SingletonComponent<Partner>, public Character {
   Ref<Object> GetLookTransform() override { return NeckTransform(); }
 
   Ref<PartnerModelBinding> FindModel(PartnerModelBinding::ModelType type) const;
+  void TakeOff(PartnerModelBinding& model);
   void ConnectModel(PartnerModelBinding& model);
   void ShareLogger();
   bool IsInFixedTurn() const;

@@ -171,6 +171,7 @@ void IKManager::ResetIK() {
       effector->PositionWeight = effector->RotationWeight = effector->MaintainRelativePositionWeight = 0;
     }
   }
+  if (EventListener_) EventListener_->RemoveListener(AimSolverEvent);
   ForEachAim([](SmoothAimAt& aim) { aim.Reset(); });
 }
 

@@ -46,7 +46,7 @@ class IKManager : public engine::Component {
   /// Null without a full-body solver. It lives as long as that solver: ask again in each frame.
   engine::IKEffector* GetIKEffector(EffectorType effector_type);
 
-  /// Frees the effectors and lowers both hands.
+  /// Frees the effectors, lowers both hands, and forgets an aim that waits for its event.
   void ResetIK();
   /// The same, and ends the look.
   void ResetAll();

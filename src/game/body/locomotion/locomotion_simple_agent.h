@@ -101,6 +101,7 @@ class LocomotionSimpleAgent : public engine::Component {
 
   AgentState CurrentAgentState() const { return CurrentAgentState_; }
   NavigationState CurrentNavigationState() const { return CurrentNavigationState_; }
+  bool IsNavigating() const { return CurrentNavigationState_ != NavigationState::Stop; }
   Ref<engine::NavMeshAgent> Agent() const { return Agent_; }
   Ref<engine::Animator> GetAnimator() const { return Animator_; }
   bool IsTurnEnd() const { return IsTurnEnd_; }

@@ -1,6 +1,7 @@
 #include "game/flow/areas/room.h"
 
 #include "game/frame/view/shader_properties.h"
+#include "game/partner/partner.h"
 
 namespace game {
 
@@ -56,6 +57,12 @@ void Room::SetupExitCutscene(int32_t exit_no) {
   if (exit_no < 0 || exit_no >= std::ssize(ExitCutsceneSettings_)) return;
   const ExitCutsceneSetting& setting = ExitCutsceneSettings_[exit_no];
   if (setting.MonitoringCamera) setting.MonitoringCamera->Owner().SetActive(true);
+  if (!setting.PartnerTransform || !Partner::IsExists()) return;
+  Partner& partner = *Partner::Instance();
+  const Vector3 place = setting.PartnerTransform->Position();
+  partner.Owner().SetPositionAndRotation({place.x, partner.Owner().Position().y, place.z},
+                                         setting.PartnerTransform->Rotation());
+  partner.ResetDynamics();
 }
 
 }  // namespace game

@@ -61,6 +61,7 @@ class Room : public engine::Component {
   void PlacePlayer();
   void PlacePartner();
   void ReleasePartner();
+  bool HasPartnerLook() const;
   void SetSkyboxClear(bool shows_skybox) const;
   void EnableDepthTexture();
   engine::Sequence CoAddScene();

@@ -2,6 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "game/flow/areas/room.h"
+#include "game/frame/characters/mesh_root.h"
+#include "game/partner/partner.h"
 #include "game/frame/scenes/scene_controller.h"
 #include "game/frame/sound/global_group_id.h"
 #include "game/frame/view/depth_texture_controller.h"
@@ -89,9 +91,32 @@ void Room::PlacePlayer() {
   player->SetFunctionMask(PlayerFunctionMask_, false);
 }
 
-void Room::PlacePartner() {}
+void Room::PlacePartner() {
+  const Ref<Partner> partner = Partner::Instance();
+  if (!partner) return;
+  partner->SetEventMode(PartnerEventMode_);
+  if (PartnerEntryTransform_) {
+    partner->Owner().SetPositionAndRotation(PartnerEntryTransform_->Position(), PartnerEntryTransform_->Rotation());
+  }
+  partner->Reset();
+  partner->CurrentModelBinding()->AddRibbonClothColliders(PartnerRibbonColliders_);
+  if (HasPartnerLook()) {
+    partner->GetMeshRoot()->SetShaderProperties(PartnerShaderPropertiesObject_->GetShaderProperties());
+  }
+}
 
-void Room::ReleasePartner() {}
+void Room::ReleasePartner() {
+  if (!Partner::IsExists()) return;
+  const Ref<Partner> partner = Partner::Instance();
+  partner->ForceIdle(false);
+  partner->CurrentModelBinding()->RevertRibbonClothColliders();
+  if (HasPartnerLook()) partner->GetMeshRoot()->ClearShaderProperties();
+  partner->SetEventMode(true);
+}
+
+bool Room::HasPartnerLook() const {
+  return PartnerShaderPropertiesObject_ && PartnerShaderPropertiesObject_->GetShaderProperties().CanApply();
+}
 
 void Room::SetSkyboxClear(bool shows_skybox) const {
   engine::Camera* const camera = engine::Camera::Main();

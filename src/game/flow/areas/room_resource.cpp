@@ -1,6 +1,7 @@
 #include "game/flow/areas/room_resource.h"
 
 #include "game/frame/sound/sound_manager.h"
+#include "game/partner/partner.h"
 
 namespace game {
 
@@ -15,9 +16,16 @@ void RoomResource::OnStart() {
   }
 }
 
-void RoomResource::OnEnterArea() {}
+void RoomResource::OnEnterArea() {
+  if (PartnerAnimatorController_ && Partner::IsExists()) {
+    Partner::Instance()->OverrideAnimatorController(PartnerAnimatorController_);
+  }
+}
 
-void RoomResource::OnExitArea() { RemoveSoundResource(); }
+void RoomResource::OnExitArea() {
+  if (PartnerAnimatorController_ && Partner::IsExists()) Partner::Instance()->OverrideAnimatorController(nullptr);
+  RemoveSoundResource();
+}
 
 void RoomResource::RemoveSoundResource() {
   if (!SoundResourceId_ || !SoundManager::IsExists()) return;

@@ -54,7 +54,7 @@ class PartnerAI : public engine::Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  Chain FindWaitingChain(std::string_view name) const;
+  Chain FindChain(std::string_view name) const;
   void PushChain(const Chain& command_chain);
   void ExecuteNextAction();
   bool Execute(Chain chain);

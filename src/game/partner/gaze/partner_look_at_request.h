@@ -68,11 +68,17 @@ class PartnerLookAtRequest : public LookAtRequest {
   }
   /// A generic command that expires, while it waits, once this request has lost the gaze.
   std::shared_ptr<PartnerCommandGeneric> CreateCommand(const std::string& name, int32_t priority);
+  /// Pushes a chain of its own. A command that the arbiter refuses fails at once.
+  static void PushCommand(const std::shared_ptr<PartnerCommandGeneric>& command);
+  /// The fixed turn for an angle: -1 to the left, 1 to the right, 0 straight ahead.
+  static int32_t TurnDirection(float angle) { return (angle > 0) - (angle < 0); }
 
   /// Tried in order. With none the request never gets the gaze.
   std::shared_ptr<const ConditionList> ActiveConditions;
 
  private:
+  bool Passes(const ActiveCondition& condition) const;
+  bool HasGaze() const;
   void IssueRPACommand(const ActiveCondition& condition);
   void EndReaction(bool is_succeeded);
 

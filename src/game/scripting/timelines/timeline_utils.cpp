@@ -1,6 +1,7 @@
 #include "game/scripting/timelines/timeline_utils.h"
 
 #include "game/scripting/timelines/inheritable_control_playable_asset.h"
+#include "game/scripting/timelines/playable_director_state.h"
 
 namespace game {
 
@@ -17,6 +18,11 @@ void TimelineUtils::SetReferenceValues(engine::PlayableDirector& director,
       if (control && control->UpdateDirector) control->ReferenceValues = table;
     }
   }
+}
+
+bool TimelineUtils::IsOnlyPaused(const engine::ClipBehaviour& clip) {
+  const auto* const tag = clip.Owner().GetComponent<PlayableDirectorState>();
+  return clip.IsClipPlaying() && tag && tag->CurrentState() != PlayableDirectorState::State::Stop;
 }
 
 }  // namespace game

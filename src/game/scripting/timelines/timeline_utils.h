@@ -18,6 +18,9 @@ class TimelineUtils {
   static void SetReferenceValues(engine::PlayableDirector& director,
                                  const std::shared_ptr<const engine::ReferenceTable>& table,
                                  bool is_propagate);
+
+  /// For a clip's pause step: its timeline has only been paused, by level logic that tags the player.
+  static bool IsOnlyPaused(const engine::ClipBehaviour& clip);
 };
 
 }  // namespace game
