@@ -20,7 +20,8 @@ constexpr engine::ParameterId ParamForceIdleHash = "Common_ForceIdle";
 constexpr engine::ParameterId ParamForceFacialIdleHash = "Common_ForceFacialIdle";
 
 bool IsBoundForIdle(const engine::Animator& animator) {
-  const auto state = animator.IsInTransition(0) ? animator.GetNextStateInfo(0) : animator.GetCurrentStateInfo(0);
+  const auto state =
+      animator.IsInTransition(0) ? animator.GetNextStateInfo(0) : animator.GetCurrentStateInfo(0);
   return state.TagHash == TagIdleHash;
 }
 
@@ -99,7 +100,8 @@ bool Partner::IsIdle() const {
 
 void Partner::ForceIdle(bool stop_immediately) {
   // A fade out of idle still counts as idle, but may lead to a pose that never ends by itself.
-  if (Animator_ && !(IsIdleMotion(true) && IsBoundForIdle(*Animator_))) Animator_->SetTrigger(ParamForceIdleHash);
+  if (Animator_ && !(IsIdleMotion(true) && IsBoundForIdle(*Animator_)))
+    Animator_->SetTrigger(ParamForceIdleHash);
   if (!stop_immediately) return;
   if (const auto agent = LocoAgent()) agent->StopNavigation(true);
   if (const auto agent = ShortLocoAgent()) agent->StopMove(true);

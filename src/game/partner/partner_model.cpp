@@ -26,8 +26,8 @@ Ref<PartnerModelBinding> Partner::CurrentModelBinding() {
 }
 
 Ref<PartnerModelBinding> Partner::FindModel(ModelType type) const {
-  const auto found =
-      std::ranges::find_if(ModelBindings_, [type](const auto& model) { return model && model->Type() == type; });
+  const auto found = std::ranges::find_if(
+      ModelBindings_, [type](const auto& model) { return model && model->Type() == type; });
   return found == ModelBindings_.end() ? nullptr : *found;
 }
 
@@ -39,7 +39,8 @@ void Partner::SetModelBinding(ModelType type) {
 
   auto controller = Animator_ ? Animator_->Controller() : nullptr;
   if (worn) TakeOff(*worn);
-  if (model != DefaultModelBinding_) model = model->Owner().Copy(&Owner()).GetComponent<PartnerModelBinding>();
+  if (model != DefaultModelBinding_)
+    model = model->Owner().Copy(&Owner()).GetComponent<PartnerModelBinding>();
   CurrentModelBindingInternal_ = model;
   model->Owner().SetActive(true);
   model->Initialize();

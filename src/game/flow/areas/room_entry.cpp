@@ -3,13 +3,13 @@
 #include "engine/assets/assets.h"
 #include "game/flow/areas/room.h"
 #include "game/frame/characters/mesh_root.h"
-#include "game/partner/partner.h"
 #include "game/frame/scenes/scene_controller.h"
 #include "game/frame/sound/global_group_id.h"
 #include "game/frame/view/depth_texture_controller.h"
 #include "game/frame/view/qv_additional_camera_data.h"
 #include "game/frame/view/shader_properties.h"
 #include "game/frame/vr/platform_utils.h"
+#include "game/partner/partner.h"
 
 namespace game {
 namespace {
@@ -96,7 +96,8 @@ void Room::PlacePartner() {
   if (!partner) return;
   partner->SetEventMode(PartnerEventMode_);
   if (PartnerEntryTransform_) {
-    partner->Owner().SetPositionAndRotation(PartnerEntryTransform_->Position(), PartnerEntryTransform_->Rotation());
+    partner->Owner().SetPositionAndRotation(PartnerEntryTransform_->Position(),
+                                            PartnerEntryTransform_->Rotation());
   }
   partner->Reset();
   partner->CurrentModelBinding()->AddRibbonClothColliders(PartnerRibbonColliders_);

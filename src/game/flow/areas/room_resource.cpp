@@ -23,7 +23,8 @@ void RoomResource::OnEnterArea() {
 }
 
 void RoomResource::OnExitArea() {
-  if (PartnerAnimatorController_ && Partner::IsExists()) Partner::Instance()->OverrideAnimatorController(nullptr);
+  if (PartnerAnimatorController_ && Partner::IsExists())
+    Partner::Instance()->OverrideAnimatorController(nullptr);
   RemoveSoundResource();
 }
 

@@ -43,7 +43,8 @@ void PartnerActionBase::Say(const std::shared_ptr<const VoicePlayListSO>& play_l
 }
 
 void PartnerActionBase::SetTrigger(const std::string& trigger, bool value) const {
-  if (const auto animator = Partner_->GetAnimator(); animator && !trigger.empty()) animator->SetBool(trigger, value);
+  if (const auto animator = Partner_->GetAnimator(); animator && !trigger.empty())
+    animator->SetBool(trigger, value);
 }
 
 }  // namespace game

@@ -77,7 +77,8 @@ void PartnerActionDialog::StartDialog() {
     Say(Command_->VoicePlayListSO);
   }
   const int32_t pose = Command_->AnimStateTagHash;
-  if (pose == PartnerCommandDialog::AnyStateTag || Partner_->GetAnimator()->GetCurrentStateInfo(0).TagHash == pose) {
+  if (pose == PartnerCommandDialog::AnyStateTag ||
+      Partner_->GetAnimator()->GetCurrentStateInfo(0).TagHash == pose) {
     Steps_.ChangeState(ActionState::WaitPlayer);
   } else if (!is_first_frame && Partner_->IsIdleMotion(false)) {
     IsEndedAction_ = ReportFailure();  // the pose is not coming, so there is nothing to react from

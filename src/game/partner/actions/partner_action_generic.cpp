@@ -92,7 +92,8 @@ void PartnerActionGeneric::CheckEnd() { IsEndedAction_ = IsWait() || Partner_->I
 
 void PartnerActionGeneric::EndAction() {
   FinishAction(Command_, IsSucceededAction_);
-  Trace(IsSucceededAction_ ? "{0} Command[{1}] finished! (Success)" : "{0} Command[{1}] finished! (Failure={2})",
+  Trace(IsSucceededAction_ ? "{0} Command[{1}] finished! (Success)"
+                           : "{0} Command[{1}] finished! (Failure={2})",
         Time::FrameCount(), Command_->Name, Reason_);
   StopVoice();
 }
@@ -141,7 +142,8 @@ bool PartnerActionGeneric::CarriesLookOver() const {
 
 Ref<Object> PartnerActionGeneric::LookTarget() const {
   if (Command_->LookType != PartnerCommandGeneric::ActionLookType::Object) return nullptr;
-  return Command_->LookTarget ? Command_->LookTarget : ReferenceResolver::GetLookTransform(Command_->ExtraLookTarget);
+  return Command_->LookTarget ? Command_->LookTarget
+                              : ReferenceResolver::GetLookTransform(Command_->ExtraLookTarget);
 }
 
 void PartnerActionGeneric::SetLookTarget() {
@@ -156,7 +158,8 @@ void PartnerActionGeneric::LockLookTarget() {
 
 void PartnerActionGeneric::LookAtPlayer() {
   ReplaceLook(LockLookAtRequest_, nullptr);
-  RaiseLook(LookAtRequestType::Interest, Player::IsExists() ? Player::Instance()->FaceTransform() : nullptr, {});
+  RaiseLook(LookAtRequestType::Interest, Player::IsExists() ? Player::Instance()->FaceTransform() : nullptr,
+            {});
 }
 
 void PartnerActionGeneric::RaiseLook(LookAtRequestType type, Ref<Object> target, Vector3 offset) {

@@ -37,7 +37,8 @@ bool PartnerActionGeneric::ConsidersShortMove() const {
   const auto agent = Partner_->ShortLocoAgent();
   if (!Command_->AllowShortLocomotion || !agent || !agent->IsEnabled()) return false;
   if (AnimatorUtils::HasParameter(*Partner_->GetAnimator(), "Common_ShortLoco")) return true;
-  LoggerExtension::LogWarning(Partner_->GetLogger(), "アニメータパラメータが存在しないので、短距離移動をしない。");
+  LoggerExtension::LogWarning(Partner_->GetLogger(),
+                              "アニメータパラメータが存在しないので、短距離移動をしない。");
   return false;
 }
 
@@ -46,8 +47,8 @@ bool PartnerActionGeneric::IsInShortRange(Vector3 goal) const {
   const Vector3 position = Owner().Position();
   const float distance = std::sqrt(MathUtils::SqrMagnitudeXZ(position, goal));
   const bool is_in_range = distance > agent->MinDistance() && distance <= agent->MaxDistance();
-  Trace("{0} DistToGoal = {1} -- useShortLocomotion = {2} Pos ({3}, {4}) Rot {5}", Time::FrameCount(), distance,
-        is_in_range, position.x, position.z, Owner().EulerAngles().y);
+  Trace("{0} DistToGoal = {1} -- useShortLocomotion = {2} Pos ({3}, {4}) Rot {5}", Time::FrameCount(),
+        distance, is_in_range, position.x, position.z, Owner().EulerAngles().y);
   return is_in_range;
 }
 
@@ -72,7 +73,8 @@ PartnerActionGeneric::Facing PartnerActionGeneric::FacingAt(Vector3 goal) const 
 void PartnerActionGeneric::StartShortMove(Vector3 goal, const Facing& facing) {
   const Vector3 faced = facing.Target ? facing.Target->Position() : goal;
   const Vector3 forward = facing.Forward.value_or(faced - Owner().Position());
-  const Quaternion rotation = engine::IsZero(engine::Flat(forward)) ? Owner().Rotation() : engine::LookRotation(forward);
+  const Quaternion rotation =
+      engine::IsZero(engine::Flat(forward)) ? Owner().Rotation() : engine::LookRotation(forward);
   Partner_->ShortLocoAgent()->StartMove({.GoalPosition = goal, .GoalRotation = rotation});
   if (const auto agent = Partner_->LocoAgent(); agent && agent->IsNavigating()) agent->StopNavigation(false);
   Steps_.ChangeState(ActionState::ShortMove);
@@ -100,7 +102,8 @@ void PartnerActionGeneric::StartNavigation(Vector3 goal, const Facing& facing) {
   request->NotMoveOnDisapplyRootMotion = command.NotMoveOnDisapplyRootMotion;
   request->AllowShortLocomotion = command.AllowShortLocomotion;
   request->Name = command.Name;
-  if (paces) request->MoveSetting = paces->GetMoveSetting(Partner_->MoveCondition(), command.MoveTargetCondition);
+  if (paces)
+    request->MoveSetting = paces->GetMoveSetting(Partner_->MoveCondition(), command.MoveTargetCondition);
   if (command.TurnType == TurnType::BetweenPlayerAndObject) {
     request->FaceGoalDirectionReferenceObject = command.TurnTarget;
     request->OnApproachSlowDown = {this, &PartnerActionGeneric::LookAtPlayer};

@@ -68,7 +68,7 @@ class SetLookAtSpeedScaleBehaviour : public engine::Behaviour<SetLookAtSpeedScal
 
 namespace PartnerTracks {
 struct PartnerLookAtRequestTrack : engine::TrackOf<PartnerLookAtRequestBehaviour> {};
-}
+}  // namespace PartnerTracks
 
 namespace CommonTracks {
 struct LookAtTargetPlayableTrack : engine::TrackOf<LookAtTargetPlayableBehaviour> {};

@@ -20,7 +20,8 @@ PartnerAI::Chain PartnerAI::PushChain(std::string_view chain_name, const std::ve
                 : joined == CurrentChain_ ? "{0} アクション予約 {1} (優先度: {2}) => 実行中のチェーンに追加"
                                           : "{0} アクション予約 {1} (優先度: {2}) => チェーンに追加",
                 Time::FrameCount(), chain_name, commands.front()->Priority);
-  for (const Command& command : commands) Logger_.Write(engine::LogType::Info, "\tコマンド: {0}", command->Name);
+  for (const Command& command : commands)
+    Logger_.Write(engine::LogType::Info, "\tコマンド: {0}", command->Name);
 
   if (joined) {
     joined->Commands.insert(joined->Commands.end(), commands.begin(), commands.end());
@@ -87,7 +88,8 @@ void PartnerAI::Reset() {
 }
 
 std::string PartnerAI::GetCurrentCommandName() const {
-  return CurrentChain_ ? engine::Format("{0}-{1}", CurrentChain_->Name, CurrentChain_->FirstCommandName()) : "";
+  return CurrentChain_ ? engine::Format("{0}-{1}", CurrentChain_->Name, CurrentChain_->FirstCommandName())
+                       : "";
 }
 
 void PartnerAI::OnDisable() {

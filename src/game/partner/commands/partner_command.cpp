@@ -21,12 +21,13 @@ bool PartnerCommand::IsExpired() const {
   switch (type) {
     case ExpireConditionType::None: break;
     case ExpireConditionType::CheckFunction: return check && check();
-    case ExpireConditionType::Time: return engine::Parse<float>(param).value_or(engine::Infinity) < ElapsedTime;
+    case ExpireConditionType::Time:
+      return engine::Parse<float>(param).value_or(engine::Infinity) < ElapsedTime;
     case ExpireConditionType::GlobalVariable:
       if (const bool* const flag = engine::GlobalFsmVariables().Find<bool>(param)) return *flag;
       Partner::LoggerOrDefault().Write(engine::LogType::Warning,
-                                       "グローバル変数[{0}]が見つからないため、[{1}]の有効期限は動作しません", param,
-                                       Name);
+                                       "グローバル変数[{0}]が見つからないため、[{1}]の有効期限は動作しません",
+                                       param, Name);
       break;
   }
   return false;

@@ -12,7 +12,8 @@ std::string NameOf(const PartnerCommandChain::Command& command) { return command
 
 }  // namespace
 
-std::shared_ptr<PartnerCommandChain> PartnerCommandChain::CreateFromCommand(std::string_view name, Command cmd) {
+std::shared_ptr<PartnerCommandChain> PartnerCommandChain::CreateFromCommand(std::string_view name,
+                                                                            Command cmd) {
   auto chain = std::make_shared<PartnerCommandChain>();
   chain->Name = name;
   chain->Priority = cmd->Priority;
@@ -43,9 +44,9 @@ bool PartnerCommandChain::Execute(engine::LevelFsm& action_fsm) {
 
 bool PartnerCommandChain::FinishAction(const Command& command, bool is_succeeded) {
   if (!command || command != CurrentCommand) {
-    LoggerExtension::LogError(Partner::LoggerOrDefault(), "違うコマンドを終了しようとしている: 中止コマンド=" +
-                                                              NameOf(command) +
-                                                              " 実行中コマンド=" + NameOf(CurrentCommand));
+    LoggerExtension::LogError(Partner::LoggerOrDefault(),
+                              "違うコマンドを終了しようとしている: 中止コマンド=" + NameOf(command) +
+                                  " 実行中コマンド=" + NameOf(CurrentCommand));
     return false;
   }
   command->EndCommand(is_succeeded);

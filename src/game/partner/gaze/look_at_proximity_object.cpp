@@ -104,14 +104,10 @@ bool LookAtProximityObject::IsRequestLost() const {
 
 void LookAtProximityObject::UpdateState() {
   switch (CurrentState_) {
-    case State::Idle:
-      return UpdateIdle();
-    case State::Requested:
-      return UpdateRequested();
-    case State::BeingLooked:
-      return UpdateBeingLooked();
-    case State::PostAction:
-      return UpdatePostAction();
+    case State::Idle: return UpdateIdle();
+    case State::Requested: return UpdateRequested();
+    case State::BeingLooked: return UpdateBeingLooked();
+    case State::PostAction: return UpdatePostAction();
     case State::Cooldown:
       if (StateTime_ < LookAtCooldownTime_) return;
       ActiveTime_ = 0;

@@ -82,15 +82,12 @@ void PartnerLookAtRequest::OnActivated() {
   const auto condition = EffectiveActiveCondition_;
   if (!condition || !Partner::IsExists()) return;
   switch (condition->Action) {
-    case ActionType::LookOnly:
-      break;
+    case ActionType::LookOnly: break;
     case ActionType::TurnTowards:
     case ActionType::MoveTowards:
       if (Target) IssueRPACommand(*condition);
       break;
-    case ActionType::TurnTowardsPlayerFixed:
-      TurnTowardsPlayer(*Partner::Instance());
-      break;
+    case ActionType::TurnTowardsPlayerFixed: TurnTowardsPlayer(*Partner::Instance()); break;
   }
 }
 

@@ -51,10 +51,8 @@ void PointerLookAt::OnUpdate() {
   StateTimer_ += Time::Delta();
   if (!Partner_ || !Pointer_ || !LookAtObject_) return Inactivate();
   switch (CurrentState_) {
-    case State::Inactive:
-      return CheckPartnerVision();
-    case State::AtPlayer:
-      return UpdateAtPlayer();
+    case State::Inactive: return CheckPartnerVision();
+    case State::AtPlayer: return UpdateAtPlayer();
     case State::Moving:
       if (UpdateLookAtPos(TrackPointerEnd(), Time::Delta())) ChangeState(State::AtPointerEnd);
       return;

@@ -58,14 +58,9 @@ void LookAtProximityObject::StartPostAction(const Condition& condition) {
   if (!setting) return CancelRequest(true);
   CurrentPostAction_ = *setting;
   switch (setting->Action) {
-    case PostAction::Type::LookOnly:
-      break;
-    case PostAction::Type::Motion:
-      SetupRPAMotion(CurrentRequest_, TriggerName(*setting));
-      break;
-    case PostAction::Type::TurnMotion:
-      TurnToPlayer(*setting);
-      break;
+    case PostAction::Type::LookOnly: break;
+    case PostAction::Type::Motion: SetupRPAMotion(CurrentRequest_, TriggerName(*setting)); break;
+    case PostAction::Type::TurnMotion: TurnToPlayer(*setting); break;
     case PostAction::Type::ApproachPlayer:
       return ApproachPlayer(condition, *setting);  // she speaks when she gets there
   }

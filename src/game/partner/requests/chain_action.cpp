@@ -9,7 +9,8 @@ void ChainAction::Describe(engine::Fields<ChainAction>& fields) {
   fields.Add("MoveTarget", &ChainAction::MoveTarget);
   fields.Add("ExtraMoveTarget", &ChainAction::ExtraMoveTarget).Note("when there is no MoveTarget");
   fields.Add("MoveTargetCondition", &ChainAction::MoveTargetCondition).Note("her pace");
-  fields.Add("MoveTargetConditionVar", &ChainAction::MoveTargetConditionVar).Note("wins over MoveTargetCondition");
+  fields.Add("MoveTargetConditionVar", &ChainAction::MoveTargetConditionVar)
+      .Note("wins over MoveTargetCondition");
   fields.Add("GoalRadius", &ChainAction::GoalRadius);
   fields.Add("IsHighPrecisionMode", &ChainAction::IsHighPrecisionMode);
   fields.Add("FixPosOnGoalTurnMin", &ChainAction::FixPosOnGoalTurnMin);
@@ -27,9 +28,11 @@ void ChainAction::Describe(engine::Fields<ChainAction>& fields) {
   fields.Add("ArrivedAnimTrigger", &ChainAction::ArrivedAnimTrigger);
   fields.Add("MovingFacialAnimTrigger", &ChainAction::MovingFacialAnimTrigger);
   fields.Add("MoveDelayTime", &ChainAction::MoveDelayTime);
-  fields.Add("WaitActionTime", &ChainAction::WaitActionTime).Note("above 0, she waits so long in place of a motion");
+  fields.Add("WaitActionTime", &ChainAction::WaitActionTime)
+      .Note("above 0, she waits so long in place of a motion");
   fields.Add("ExpireConditionType", &ChainAction::ExpireConditionType);
-  fields.Add("ExpireConditionParam", &ChainAction::ExpireConditionParam).Note("seconds, or the name of a global bool");
+  fields.Add("ExpireConditionParam", &ChainAction::ExpireConditionParam)
+      .Note("seconds, or the name of a global bool");
   fields.Add("NotMoveOnDisapplyRootMotion", &ChainAction::NotMoveOnDisapplyRootMotion);
   fields.Add("AllowShortLocomotion", &ChainAction::AllowShortLocomotion);
   fields.Add("VoiceDelayTime", &ChainAction::VoiceDelayTime);

@@ -24,7 +24,9 @@ class Rollbacks {
   std::vector<Ref<engine::LevelFsm>> Machines_;
 };
 
-std::string* FindCheckpoint(engine::LevelFsm& fsm) { return fsm.Variables().Find<std::string>(CheckPointVarName); }
+std::string* FindCheckpoint(engine::LevelFsm& fsm) {
+  return fsm.Variables().Find<std::string>(CheckPointVarName);
+}
 
 }  // namespace
 
@@ -32,14 +34,15 @@ void CheckpointRollback(engine::LevelFsm& fsm) {
   if (!engine::Global<Rollbacks>().Add(fsm)) return;
   const std::string* const checkpoint = FindCheckpoint(fsm);
   if (checkpoint && !checkpoint->empty()) return fsm.SetState(*checkpoint);
-  Log::Info("{0} {1} RPAチェックポイント RPACheckPoint が設定されてない。スタートステート {2} へ遷移する。", fsm.Name(),
-            fsm.ActiveStateName(), fsm.StartStateName());
+  Log::Info("{0} {1} RPAチェックポイント RPACheckPoint が設定されてない。スタートステート {2} へ遷移する。",
+            fsm.Name(), fsm.ActiveStateName(), fsm.StartStateName());
   fsm.SetState(fsm.StartStateName());
 }
 
 void RPABeginAction::Act() {
   if (!FindCheckpoint(Fsm())) {
-    Log::Warning("{0} {1}: Fsm変数「RPACheckPoint」がないので、作成する【非推奨】", OwnerName(), Fsm().FsmName());
+    Log::Warning("{0} {1}: Fsm変数「RPACheckPoint」がないので、作成する【非推奨】", OwnerName(),
+                 Fsm().FsmName());
   }
   Fsm().Variables().Set(CheckPointVarName, StateName());
 }

@@ -32,7 +32,8 @@ void PartnerDialogAction::Describe(engine::Fields<PartnerDialogAction>& fields) 
   fields.Add("VoiceDelayTime", &PartnerDialogAction::VoiceDelayTime_);
   fields.Add("VoiceId", &PartnerDialogAction::VoiceId_);
   fields.Add("VoicePlayList", &PartnerDialogAction::VoicePlayList_);
-  fields.Add("IsWaitForValidEvents", &PartnerDialogAction::IsWaitForValidEvents_).Note("ignores an answer that has no event");
+  fields.Add("IsWaitForValidEvents", &PartnerDialogAction::IsWaitForValidEvents_)
+      .Note("ignores an answer that has no event");
   fields.Add("YesEvent", &PartnerDialogAction::YesEvent_);
   fields.Add("YesVoiceDelayTime", &PartnerDialogAction::YesVoiceDelayTime_);
   fields.Add("YesVoiceId", &PartnerDialogAction::YesVoiceId_);

@@ -10,8 +10,8 @@
 
 namespace game {
 
-/// Has the partner ask the player about something, and sends the answer as an event. A question that is refused,
-/// pushed aside or left unanswered counts as cancelled.
+/// Has the partner ask the player about something, and sends the answer as an event. A question that is
+/// refused, pushed aside or left unanswered counts as cancelled.
 class PartnerDialogAction : public engine::FsmAction {
  public:
   static constexpr const char* DefaultAnimTriggerLeft = "Common_DialogStartL";
