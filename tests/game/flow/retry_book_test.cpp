@@ -1,4 +1,5 @@
 #include "game/flow/retry/area_selector.h"
+#include "game/flow/screens/screen_utils.h"
 #include "game/flow/small_areas.h"
 #include "game/frame/framework.h"
 #include "support/hearing.h"
@@ -67,6 +68,41 @@ TEST(RetryBook, WithNoSavedPositionTheAreaRestartsAtOnce) {
   game.Change("GameOver");
   AwaitArea(game, "Porch");
   EXPECT_TRUE(game.Manager().IsAreaRestarted());
+}
+
+/// An area's name in the book, with all of its exits open.
+std::string PositionName(const AreaSO::Data& area) {
+  UserData::AreaInfo position{area.Id, std::vector<int32_t>()};
+  while (!area.GetNextArea(std::ssize(*position.Exits)).empty())
+    position.Exits->push_back(std::ssize(*position.Exits));
+  return position.AssetName();
+}
+
+TEST(RetryBook, TheSampleHasAPageForEveryStepOfItsRouteAndAPictureForEverySlot) {
+  TestGame game;
+  StartIn(game, "Main");
+  const auto areas = engine::Load<AreaSO>("Tables/Areas");
+  const auto groups = engine::Load<AreaGroupSO>("Tables/AreaGroups");
+  const auto layouts = engine::Load<RetryAreaSO>("Tables/RetryAreas");
+  const auto has_picture = [](const std::string& path) {
+    return engine::Bundle::Open("StreamingAssets/Android/" + BundleName(path)) != nullptr;
+  };
+
+  for (const AreaSO::Data& area : areas->List()) {
+    if (!area.IsSave) continue;
+    EXPECT_TRUE(has_picture("outgamesavebase/" + area.Id)) << area.Id;
+    std::vector<std::string> reachable{area.Id, area.Exit0, area.Exit1, area.Exit2, area.Exit3, area.Exit4};
+    for (int32_t i = 0; i < groups->GetCount(); ++i) {
+      if (std::ranges::count(reachable, groups->Get(i).Id) > 0) reachable.push_back(groups->Get(i).AreaName);
+    }
+    std::vector<std::string> keys{PositionName(area)};
+    for (const std::string& name : reachable) {
+      const AreaSO::Data* const next = areas->TryGet(name);
+      if (next && next->IsSave) keys.push_back(PositionName(*next) + "]" + keys.front());
+    }
+    for (const std::string& key : keys)
+      EXPECT_TRUE(layouts->Contains(key) && has_picture("retryareaimages/" + key)) << key;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "game/flow/areas/room.h"
 
+#include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
 #include "game/flow/small_areas.h"
+#include "game/frame/characters/mesh_root.h"
 #include "game/frame/scenes/scene_controller.h"
 #include "game/frame/view/qv_additional_camera_data.h"
+#include "game/partner/commands/partner_ai.h"
+#include "game/partner/gaze/look_at_proximity_object.h"
+#include "game/partner/partner.h"
 #include "support/hearing.h"
 
 namespace game {
@@ -31,6 +37,43 @@ TEST(Room, SeatsThePlayerWithTheViewAtTheEyesUnlessItNamesAnotherPlace) {
   EXPECT_LT(Apart(view, {0, 3, 0}), 0.001f);
   EXPECT_EQ(player->ActivePointer(), player->OutgamePointer());
   EXPECT_EQ(player->CurrentFunctionMask(), Player::FunctionMask::FixedCamera | Player::FunctionMask::Pointer);
+}
+
+TEST(Room, DressesThePartnerForItsStayAndLeavesHerInEventMode) {
+  SmallAreas game;
+  game.Provide("Scenes/Special", RoomScene(R"(_RoomResource: /Hers, _PartnerShaderPropertiesObject: /Hers,
+        _ExitCutsceneSettings: [{PartnerTransform: /Doorway, MonitoringCamera: /Doorway/Watcher}])",
+                                           R"(
+- name: Hers
+  components:
+    - RoomResource: {_PartnerAnimatorController: {base: Partner/LirraController}}
+    - ShaderPropertiesObject: {_ShaderProperties: {FloatProperties: [{Name: _Smoothness, Value: 0.25}]}}
+- {name: Doorway, position: [2, 5, 3], children: [{name: Watcher, components: [Camera: {target: {width: 8, height: 8}}]}]})"));
+  StartIn(game, "Special");
+  const Ref<Partner> partner = Partner::Instance();
+  const Ref skin = partner->GetMeshRoot()->Owner().GetComponentInChildren<engine::Renderer>();
+  const auto is_dressed = [&] {
+    return std::pair(partner->GetAnimator()->Controller() != partner->DefaultAnimatorController(),
+                     skin->GetPropertyBlock().Has("_Smoothness"));
+  };
+  game.Run(1s);
+  EXPECT_LT(Apart(partner->Owner(), {-2, 0, 1}), 0.05f);
+  EXPECT_NEAR(partner->Owner().EulerAngles().y, 180, 1);
+  EXPECT_TRUE(partner->AI()->IsEnabled());
+  EXPECT_EQ(is_dressed(), std::pair(true, true));
+  EXPECT_FALSE(game.Find("Doorway/Watcher")->IsActive());
+
+  LookAtProximityObject::SetGlobalEnabled(false);
+  game.Do("ChangeArea: AreaExit");
+  Await(game, "the room's exit", [&game] { return game.Log().Has("ExitAreaAsync finished"); });
+  EXPECT_FALSE(partner->AI()->IsEnabled());
+  EXPECT_EQ(is_dressed(), std::pair(false, false));
+  game.Manager().CurrentRoom()->SetupExitCutscene(0);
+  EXPECT_TRUE(game.Find("Doorway/Watcher")->IsActive());
+  EXPECT_LT(Apart(partner->Owner(), {2, 0, 3}), 0.05f) << "she keeps her own height";
+
+  game.FinishChange();
+  EXPECT_TRUE(partner->AI()->IsEnabled() && LookAtProximityObject::GlobalEnabled());
 }
 
 TEST(Room, TakesBackEverythingThatItSetUp) {

@@ -9,6 +9,7 @@
 #include "game/frame/view/qv_additional_camera_data.h"
 #include "game/frame/view/shader_properties.h"
 #include "game/frame/vr/platform_utils.h"
+#include "game/partner/gaze/look_at_proximity_object.h"
 #include "game/partner/partner.h"
 
 namespace game {
@@ -29,6 +30,7 @@ engine::Sequence Room::EnterAreaAsync() {
   StartAmbience();
   PlacePlayer();
   PlacePartner();
+  LookAtProximityObject::SetGlobalEnabled(true);  // the monitor room switches it off
   SetSkyboxClear(true);
   if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
     sounds->ChangeAudioMixerSnapshot(SnapshotOf(Environment_), AudioSnapshotFadeTime);
@@ -98,6 +100,8 @@ void Room::PlacePartner() {
   if (PartnerEntryTransform_) {
     partner->Owner().SetPositionAndRotation(PartnerEntryTransform_->Position(),
                                             PartnerEntryTransform_->Rotation());
+  } else {
+    Log::Warning("{0}: _PartnerEntryTransform is not set", Name());
   }
   partner->Reset();
   partner->CurrentModelBinding()->AddRibbonClothColliders(PartnerRibbonColliders_);

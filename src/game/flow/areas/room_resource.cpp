@@ -23,8 +23,9 @@ void RoomResource::OnEnterArea() {
 }
 
 void RoomResource::OnExitArea() {
-  if (PartnerAnimatorController_ && Partner::IsExists())
+  if (PartnerAnimatorController_ && Partner::IsExists()) {
     Partner::Instance()->OverrideAnimatorController(nullptr);
+  }
   RemoveSoundResource();
 }
 
