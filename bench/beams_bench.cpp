@@ -14,7 +14,8 @@ void Lit29(benchmark::State& state) {
   scene.Wall("Far", "[0, 15, 6]", "[20, 40, 1]").Wall("Side", "[4, 15, 0]", "[1, 40, 10]");
   for (int row = 0; row < 15; ++row) {
     scene.Source(engine::Format("Source{0}", row), engine::Format("[0, {0}, 0]", 2 * row));
-    if (row > 0) scene.Mirror(engine::Format("Half{0}", row), engine::Format("[0, {0}, 2]", 2 * row), "Transmission");
+    if (row > 0)
+      scene.Mirror(engine::Format("Half{0}", row), engine::Format("[0, {0}, 2]", 2 * row), "Transmission");
   }
   test::TestGame game;
   game.Load(scene.Yaml()).Run(30s);

@@ -31,29 +31,34 @@ class BeamScene {
   }
 
   /// A mirror, 2 cm thick, that sends a yellow beam along +z off to +x. The out-beam is "<name>Out".
-  BeamScene& Mirror(const std::string& name, std::string_view position, std::string_view type = "TotalReflection",
+  BeamScene& Mirror(const std::string& name, std::string_view position,
+                    std::string_view type = "TotalReflection",
                     std::string_view collider = "BoxCollider: {size: [1, 1, 0.02], center: [0, 0, 0.01]}") {
-    Add(engine::Format(
-        "{{name: {0}, position: {1}, rotation: [0, -45, 0], components: [{3}, MeshRenderer: Quad, LightReflector: "
-        "{{_ReflectorEffect: ., _IncidentLightVector: _In, _ReflectionType: {2}, "
-        "_ReflectionInfoList: [ReflectedLight: /{0}Out]}}]}}",
-        name, position, type, collider));
+    Add(
+        engine::Format("{{name: {0}, position: {1}, rotation: [0, -45, 0], components: [{3}, MeshRenderer: "
+                       "Quad, LightReflector: "
+                       "{{_ReflectorEffect: ., _IncidentLightVector: _In, _ReflectionType: {2}, "
+                       "_ReflectionInfoList: [ReflectedLight: /{0}Out]}}]}}",
+                       name, position, type, collider));
     return Add(Beam(name + "Out", "", ""));
   }
 
   /// A box that shows spots.
   BeamScene& Wall(std::string_view name, std::string_view position, std::string_view size) {
-    return Add(engine::Format(
-        "{{name: {0}, position: {1}, scale: {2}, components: [BoxCollider, MeshRenderer: Cube, RenderProjectorObject: "
-        "{{_ProjectorRenderer: ., _IndicesProperty: _ProjectorIndices, _RenderCountProperty: _ProjectorCount, "
-        "_FloatPropertyNames: [_Animated]}}]}}",
-        name, position, size));
+    return Add(
+        engine::Format("{{name: {0}, position: {1}, scale: {2}, components: [BoxCollider, MeshRenderer: "
+                       "Cube, RenderProjectorObject: "
+                       "{{_ProjectorRenderer: ., _IndicesProperty: _ProjectorIndices, _RenderCountProperty: "
+                       "_ProjectorCount, "
+                       "_FloatPropertyNames: [_Animated]}}]}}",
+                       name, position, size));
   }
 
   std::string Yaml() const {
-    return Objects_ + engine::Format("- {{name: Projectors, template: Beams/Projectors, components: "
-                                     "[LightProjectorManager: {{_LightProjectors: [{0}]}}]}}\n",
-                                     Spots_);
+    return Objects_ + engine::Format(
+                          "- {{name: Projectors, template: Beams/Projectors, components: "
+                          "[LightProjectorManager: {{_LightProjectors: [{0}]}}]}}\n",
+                          Spots_);
   }
 
  private:

@@ -20,13 +20,16 @@ namespace game::stage {
 
 void Register(engine::Registry& registry) {
   registry.Add<ReflectedLight, LightReflector, Prism, LightReflectorRotate>();
-  registry.Add<ReflectedLightParticle, ReflectedLightProjector, LightProjectorManager, RenderProjectorObject>();
+  registry
+      .Add<ReflectedLightParticle, ReflectedLightProjector, LightProjectorManager, RenderProjectorObject>();
 
   registry.Add<MirrorManager, MirrorBecameVisible, ResetMeshBoundsForMirror, ResetMeshBoundsForWindowsMR>();
   registry.Add<ResetMeshBoundsForMirrorAction, EnableMirrorEffect>();
 
-  registry.Add<SpotFogController, VignetteController, SetFogParameter, DarkStandlight, DontChangeCastShadow>();
-  registry.Add<DistortionFadeController, AlphaThresholdController, TextureChanger, SetElapsedTimeToMaterialProperty>();
+  registry
+      .Add<SpotFogController, VignetteController, SetFogParameter, DarkStandlight, DontChangeCastShadow>();
+  registry.Add<DistortionFadeController, AlphaThresholdController, TextureChanger,
+               SetElapsedTimeToMaterialProperty>();
   registry.Add<EnableVignetteEffect, EnableDepthTexture>();
   registry.Add<CommonTracks::EnableSpotFogPlayableTrack, CommonTracks::EnableDepthTexturePlayableTrack,
                CommonTracks::ChangeDarkStandlightValuesTrack, ChangeProjectorTextureTrack>();

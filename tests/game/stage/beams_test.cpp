@@ -35,13 +35,15 @@ class Beams : public testing::Test {
   void AddPrism(float apart) {
     const auto exit = [&](const std::string& name, float angle) {
       const Vector3 place = engine::AngleAxis(angle, Axis::Forward) * Vector3(0, 0.3f, 0);
-      return Scene.Beam("Prism/" + name, engine::Format("position: [{0}, {1}, 0]", place.x, place.y), "_ExitPrism: true");
+      return Scene.Beam("Prism/" + name, engine::Format("position: [{0}, {1}, 0]", place.x, place.y),
+                        "_ExitPrism: true");
     };
     const std::string up = exit("Up", 0), next = exit("Next", apart);
-    Scene.Add(engine::Format(R"({{name: Prism, position: [0, 0, 2], components: [SphereCollider: {{radius: 0.2}},
+    Scene.Add(
+        engine::Format(R"({{name: Prism, position: [0, 0, 2], components: [SphereCollider: {{radius: 0.2}},
         Prism: {{_Alpha: _Alpha, _PrismLightList: [{{ExitLight: Up, LightEffect: UpGlow}}, {{ExitLight: Next, LightEffect: NextGlow}}]}}],
         children: [{0}, {1}, {{name: UpGlow, components: [MeshRenderer]}}, {{name: NextGlow, components: [MeshRenderer]}}]}})",
-                             up, next));
+                       up, next));
   }
   void TurnPrism(float degrees) {
     Game.Find("Prism")->SetEulerAngles({0, 0, degrees});
@@ -71,7 +73,8 @@ TEST_F(Beams, BounceOffAMirrorUntilAWholeFrameHasPassedWithoutAHit) {
   EXPECT_THAT(EndOf("MirrorOut"), IsNear({3, 0, 2}));
   EXPECT_THAT(SlotsOn("Far"), IsEmpty());
   EXPECT_THAT(SlotsOn("Side"), ElementsAre(1));
-  EXPECT_EQ(Game.Find<engine::Renderer>("Mirror")->GetPropertyBlock().GetVector("_In").z, Game.Find("Source")->Up().z);
+  EXPECT_EQ(Game.Find<engine::Renderer>("Mirror")->GetPropertyBlock().GetVector("_In").z,
+            Game.Find("Source")->Up().z);
 
   Game.Find("Source")->SetPosition({0, 3, 0});
   Game.Step();
@@ -95,12 +98,16 @@ TEST_F(Beams, PassAHalfMirrorAndBranchOffIt) {
   EXPECT_EQ(CountAllocations([&] { Game.Step(); }), 0);
 }
 
-TEST_F(Beams, EndOnAHalfMirrorThatTheyCannotClear) {
-  // The passage is twice the way to the middle of the bounds: next to nothing for a sheet hit there.
-  Scene.Source("Source", "[0, 0, 0]").Mirror("Half", "[0, 0, 2]", "Transmission", "MeshCollider: {mesh: Quad}");
+TEST_F(Beams, EndOnTheSixtyFourthHalfMirrorOfOneTrace) {
+  Scene.Source("Source", "[0, 0, 0]");
+  for (int pane = 1; pane <= 80; ++pane) {
+    Scene.Add(
+        engine::Format("{{position: [0, 0, {0}], components: [BoxCollider: {{size: [1, 1, 0.002]}}, "
+                       "LightReflector: {{_ReflectionType: Transmission}}]}}",
+                       pane * 0.05));
+  }
   Start();
-  EXPECT_THAT(EndOf("Source"), IsNear({0, 0, 2}, 1e-3f));
-  EXPECT_THAT(EndOf("HalfOut"), IsNear({3, 0, 2}, 1e-3f));
+  EXPECT_NEAR(Beam("Source").LightLength(), 64 * 0.05, 0.01);
 }
 
 TEST_F(Beams, WaitForAMirrorUntilItsOwnerHasLeftWhateverItsColour) {
@@ -108,7 +115,9 @@ TEST_F(Beams, WaitForAMirrorUntilItsOwnerHasLeftWhateverItsColour) {
   Start();
   EXPECT_FALSE(Beam("MirrorOut").IsShow());
   EXPECT_EQ(Beam("Yellow").LightLength(), 20);
-  EXPECT_EQ(Game.Log().Count("LightReflector=Mirror：照射された色の反射光が設定されていません。ReflectedLight=Red"), 3);
+  EXPECT_EQ(
+      Game.Log().Count("LightReflector=Mirror：照射された色の反射光が設定されていません。ReflectedLight=Red"),
+      3);
 
   Game.Find("Red")->SetActive(false);
   Game.Step(3);
@@ -124,13 +133,15 @@ TEST_F(Beams, LeaveAPrismDimmerAndTwiceAsFarRoundBetweenQuarterTurns) {
   struct Case {
     float Turn, Alpha, Direction;
   };
-  for (const Case turn : {Case{0, 1, 0}, {30, 0.5556f, 60}, {50, 0.2099f, 10}, {-30, 0.5556f, -60}, {-90, 1, -90}}) {
+  for (const Case turn :
+       {Case{0, 1, 0}, {30, 0.5556f, 60}, {50, 0.2099f, 10}, {-30, 0.5556f, -60}, {-90, 1, -90}}) {
     SCOPED_TRACE(turn.Turn);
     TurnPrism(turn.Turn);
     const float angle = turn.Direction * engine::DegToRad;
     EXPECT_THAT(Game.Find("Prism/Up")->Up(), IsNear({-std::sin(angle), std::cos(angle), 0}, 1e-3f));
     EXPECT_NEAR(Beam("Prism/Up").LightAlpha(), turn.Alpha, 1e-3);
-    EXPECT_NEAR(Game.Find<engine::Renderer>("UpGlow")->GetPropertyBlock().GetFloat("_Alpha"), turn.Alpha, 1e-3);
+    EXPECT_NEAR(Game.Find<engine::Renderer>("UpGlow")->GetPropertyBlock().GetFloat("_Alpha"), turn.Alpha,
+                1e-3);
   }
   EXPECT_THAT(EndOf("Prism/Up"), IsNear({3, 0, 2}, 1e-3f));
 
@@ -144,7 +155,8 @@ TEST_F(Beams, LeaveAPrismInEveryDirectionButOneThatPointsDown) {
   AddPrism(20);
   Start();
   const auto shown = [&] {
-    return std::array{IsDrawn("Prism/Up/Ray"), IsDrawn("UpGlow"), IsDrawn("Prism/Next/Ray"), IsDrawn("NextGlow")};
+    return std::array{IsDrawn("Prism/Up/Ray"), IsDrawn("UpGlow"), IsDrawn("Prism/Next/Ray"),
+                      IsDrawn("NextGlow")};
   };
   TurnPrism(120);
   EXPECT_THAT(shown(), ElementsAre(true, true, false, false));
@@ -162,12 +174,14 @@ TEST_F(Beams, LeaveAPrismInEveryDirectionButOneThatPointsDown) {
 }
 
 TEST_F(Beams, FollowTheAimOfASelfTurningMirror) {
-  Scene.Source("Source", "[0, 0, 0]").Mirror("Mirror", "[0, 0, 2]", "TotalReflection", "BoxCollider: {size: [1, 1, 0.002]}");
+  Scene.Source("Source", "[0, 0, 0]")
+      .Mirror("Mirror", "[0, 0, 2]", "TotalReflection", "BoxCollider: {size: [1, 1, 0.002]}");
   Scene.Add(R"({name: Rig, rotation: [-30, 100, 0], children: [name: Fork], components: [LightReflectorRotate:
       {_IncidentLight: /Source, _XRotationObj: /Mirror, _YRotationObj: Fork}]})");
   Start();
   EXPECT_THAT(Game.Find("MirrorOut")->Up(), IsNear(Game.Find("Rig")->Forward(), 1e-3f));
-  EXPECT_THAT(Game.Find("Fork")->Forward(), IsNear(engine::Normalized(engine::Flat(Game.Find("Mirror")->Forward()))));
+  EXPECT_THAT(Game.Find("Fork")->Forward(),
+              IsNear(engine::Normalized(engine::Flat(Game.Find("Mirror")->Forward()))));
 
   Game.Find("Mirror")->SetRotation({});
   Game.Step();
@@ -216,7 +230,8 @@ TEST_F(Beams, HoldMotesByTheMetreAndLoseThoseThatStray) {
   motes->Main().Rate = 1000;
   Game.Step(3);
   EXPECT_NEAR(motes->Particles().size(), 16, 1);
-  for (const engine::Particle& mote : motes->Particles()) EXPECT_THAT(mote.Position, IsNear({0, 1, 5}, 1.01f));
+  for (const engine::Particle& mote : motes->Particles())
+    EXPECT_THAT(mote.Position, IsNear({0, 1, 5}, 1.01f));
   EXPECT_EQ(motes->CustomData()[1], Vector4(0, 1, 4, 1.5f));
 
   motes->Main().Rate = 0;

@@ -42,7 +42,8 @@ class Mirrors : public testing::Test {
               - ResetMeshBoundsForMirrorAction: {ReferenceType: Partner, TargetMeshNames: [Hair]}
               - ResetMeshBoundsForMirrorAction
             next: Idle
-)").Step(2);
+)")
+        .Step(2);
   }
 
   void Do(std::string_view state) { Game.Find<engine::LevelFsm>("Logic")->SetState(state); }

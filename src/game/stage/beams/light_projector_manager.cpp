@@ -18,11 +18,13 @@ void LightProjectorManager::Describe(engine::Fields<LightProjectorManager>& fiel
 void LightProjectorManager::OnCreate() {
   MatrixPropId_ =
       IdOrWarn(MatrixProperty_, *this, "Matrixのプロパティ名が設定されていません。LightProjectorManager={0}");
-  DirectionPropId_ =
-      IdOrWarn(DirectionProperty_, *this, "Directionのプロパティ名が設定されていません。LightProjectorManager={0}");
-  StartPointVectorPropId_ = IdOrWarn(StartPointVectorProperty_, *this,
-                                     "StartPointVectorのプロパティ名が設定されていません。LightProjectorManager={0}");
-  ColorPropId_ = IdOrWarn(ColorProperty_, *this, "Colorのプロパティ名が設定されていません。LightProjectorManager={0}");
+  DirectionPropId_ = IdOrWarn(DirectionProperty_, *this,
+                              "Directionのプロパティ名が設定されていません。LightProjectorManager={0}");
+  StartPointVectorPropId_ =
+      IdOrWarn(StartPointVectorProperty_, *this,
+               "StartPointVectorのプロパティ名が設定されていません。LightProjectorManager={0}");
+  ColorPropId_ =
+      IdOrWarn(ColorProperty_, *this, "Colorのプロパティ名が設定されていません。LightProjectorManager={0}");
   if (LightProjectors_.size() > Matrixes_.size()) {
     Log::Error("{0} lists {1} projectors, but has slots for only {2}", Name(), LightProjectors_.size(),
                Matrixes_.size());
@@ -51,7 +53,8 @@ void LightProjectorManager::UpdateProperty(int32_t index) {
 }
 
 bool LightProjectorManager::IsShowProjector() const {
-  return std::ranges::any_of(LightProjectors_, [](const auto& projector) { return projector && projector->IsShow(); });
+  return std::ranges::any_of(LightProjectors_,
+                             [](const auto& projector) { return projector && projector->IsShow(); });
 }
 
 void LightProjectorManager::SetProperty() const {

@@ -19,8 +19,8 @@ void LightReflector::Describe(engine::Fields<LightReflector>& fields) {
 }
 
 void LightReflector::OnCreate() {
-  LightVectorPropId_ =
-      IdOrWarn(IncidentLightVector_, *this, "IncidentLightVectorの名前が設定されていません。LightReflector={0}");
+  LightVectorPropId_ = IdOrWarn(IncidentLightVector_, *this,
+                                "IncidentLightVectorの名前が設定されていません。LightReflector={0}");
 }
 
 void LightReflector::OnStart() {

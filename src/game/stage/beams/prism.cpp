@@ -35,7 +35,9 @@ void Prism::Describe(engine::Fields<Prism>& fields) {
   fields.Add("_Alpha", &Prism::Alpha_);
 }
 
-void Prism::OnCreate() { AlphaPropId_ = IdOrWarn(Alpha_, *this, "Alphaの名前が設定されていません。Prism={0}"); }
+void Prism::OnCreate() {
+  AlphaPropId_ = IdOrWarn(Alpha_, *this, "Alphaの名前が設定されていません。Prism={0}");
+}
 
 void Prism::OnStart() {
   for (const PrismLight& exit : PrismLightList_) {

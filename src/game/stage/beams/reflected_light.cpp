@@ -68,7 +68,8 @@ void ReflectedLight::OnLateUpdate() {
 void ReflectedLight::CollisionRay(Vector3 start, float from_start) {
   if (LightAlpha_ <= DarkestTraced) return;
   const Vector3 direction = Owner().Up();
-  const auto hit = engine::Physics::Raycast(start, direction, RayCastDistance_, engine::LayerMask{~IgnoreLayerMask_.Bits});
+  const auto hit =
+      engine::Physics::Raycast(start, direction, RayCastDistance_, engine::LayerMask{~IgnoreLayerMask_.Bits});
   if (!hit) return;
 
   const float length = hit->Distance + from_start;

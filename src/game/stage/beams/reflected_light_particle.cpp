@@ -24,7 +24,8 @@ void ReflectedLightParticle::OnCreate() {
   RemoveTime_ = engine::Global<Stagger>().RemoveIntervalOffset += 0.1f;
 }
 
-void ReflectedLightParticle::SetParameter(Vector3 start_position, Vector3 normal, Vector3 direction, float length) {
+void ReflectedLightParticle::SetParameter(Vector3 start_position, Vector3 normal, Vector3 direction,
+                                          float length) {
   StartPosition_ = start_position;
   StartNormal_ = normal;
   DirectionNormal_ = engine::Normalized(direction);
@@ -62,9 +63,8 @@ void ReflectedLightParticle::UpdateParameter() {
   Particle_->Shape().Length = Length_;
   // Both vectors are of unit length, so the shader needs only the signs of their z.
   const float signs = (StartNormal_.z >= 0 ? 1.5f : 0.5f) * engine::Sign(DirectionNormal_.z);
-  Particle_->CustomData() = {
-      Vector4(DirectionNormal_.x, DirectionNormal_.y, StartNormal_.x, StartNormal_.y),
-      Vector4(StartPosition_, signs)};
+  Particle_->CustomData() = {Vector4(DirectionNormal_.x, DirectionNormal_.y, StartNormal_.x, StartNormal_.y),
+                             Vector4(StartPosition_, signs)};
 }
 
 void ReflectedLightParticle::RemoveStrays() {
@@ -77,7 +77,8 @@ void ReflectedLightParticle::RemoveStrays() {
 bool ReflectedLightParticle::IsInside(Vector3 position) const {
   const Vector3 offset = position - StartPosition_;
   const float along = engine::Dot(DirectionNormal_, offset);
-  return along > 0 && along < Length_ && engine::SqrLength(DirectionNormal_ * along - offset) < Radius_ * Radius_;
+  return along > 0 && along < Length_ &&
+         engine::SqrLength(DirectionNormal_ * along - offset) < Radius_ * Radius_;
 }
 
 }  // namespace game

@@ -15,8 +15,8 @@ void RenderProjectorObject::Describe(engine::Fields<RenderProjectorObject>& fiel
 }
 
 void RenderProjectorObject::OnCreate() {
-  IndicesPropId_ =
-      IdOrWarn(IndicesProperty_, *this, "Indicesのプロパティ名が設定されていません。RenderProjectorObject={0}");
+  IndicesPropId_ = IdOrWarn(IndicesProperty_, *this,
+                            "Indicesのプロパティ名が設定されていません。RenderProjectorObject={0}");
   RenderCountPropId_ = IdOrWarn(RenderCountProperty_, *this,
                                 "RenderCountのプロパティ名が設定されていません。RenderProjectorObject={0}");
 }
@@ -39,7 +39,8 @@ void RenderProjectorObject::OnUpdate() {
   RenderCount_ = 0;
 }
 
-void RenderProjectorObject::RenderProjector(ReflectedLightProjector& projector, const engine::RaycastHit& hit) {
+void RenderProjectorObject::RenderProjector(ReflectedLightProjector& projector,
+                                            const engine::RaycastHit& hit) {
   if (!projector.Index() || IsListed(projector) || RenderCount_ == std::ssize(IndexList_)) return;
   projector.SetParameter(hit.Point, hit.Normal, 1);
   projector.ShowProjector(true);

@@ -16,7 +16,8 @@ class DarkStandlight : public engine::Component {
   /// From 0, dimmed, to 1.
   void LerpIntensity(float interpolation_value) {
     if (!LightSource_) return;
-    LightSource_->SetIntensity(engine::Lerp(DarkStandlightIntensity_, StandardIntensity_, interpolation_value));
+    LightSource_->SetIntensity(
+        engine::Lerp(DarkStandlightIntensity_, StandardIntensity_, interpolation_value));
   }
 
  private:

@@ -40,7 +40,8 @@ void ChangeDarkStandlightValuesBehaviour::OnPlay() {
 }
 
 void ChangeDarkStandlightValuesBehaviour::OnFrame() {
-  if (TargetDarkStandlight) TargetDarkStandlight->LerpIntensity(IntensityAnimationCurve.Evaluate(ClipProgress()));
+  if (TargetDarkStandlight)
+    TargetDarkStandlight->LerpIntensity(IntensityAnimationCurve.Evaluate(ClipProgress()));
 }
 
 void ChangeDarkStandlightValuesBehaviour::OnPause() {

@@ -1,8 +1,8 @@
 #include "game/stage/mirrors/mirror_actions.h"
 
 #include "game/frame/characters/mesh_root.h"
-#include "game/stage/effects/ready_camera_rig.h"
 #include "game/player/player.h"
+#include "game/stage/effects/ready_camera_rig.h"
 #include "game/stage/mirrors/reset_mesh_bounds_for_mirror.h"
 
 namespace game {
@@ -21,15 +21,17 @@ void ResetMeshBoundsForMirrorAction::Act() {
       if (const Ref<engine::Renderer> renderer = FindRenderer(name)) {
         Enlarge(*renderer);
       } else {
-        Log::Warning("ResetMeshBoundsForMirrorAction：MeshName={0}が見つかりませんでした。SceneObject={1}, State={2}",
-                     name, OwnerName(), StateName());
+        Log::Warning(
+            "ResetMeshBoundsForMirrorAction：MeshName={0}が見つかりませんでした。SceneObject={1}, State={2}",
+            name, OwnerName(), StateName());
       }
     }
   } else if (TargetRenderer_) {
     Enlarge(*TargetRenderer_);
   } else {
-    Log::Warning("ResetMeshBoundsForMirrorAction：対象のメッシュが設定されていません。SceneObject={0}, State={1}",
-                 OwnerName(), StateName());
+    Log::Warning(
+        "ResetMeshBoundsForMirrorAction：対象のメッシュが設定されていません。SceneObject={0}, State={1}",
+        OwnerName(), StateName());
   }
 }
 

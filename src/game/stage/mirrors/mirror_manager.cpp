@@ -17,10 +17,12 @@ void MirrorManager::OnUpdate() {
 
 void MirrorManager::OnLateUpdate() {
   const engine::Camera* const camera = engine::Camera::Main();
-  if (!camera || !MirrorLookAtPosition_ || !MirrorPlaneMeshFilter_ || !MirrorPlaneMeshFilter_->GetMesh()) return;
+  if (!camera || !MirrorLookAtPosition_ || !MirrorPlaneMeshFilter_ || !MirrorPlaneMeshFilter_->GetMesh())
+    return;
   MirrorLookAtPosition_->SetPosition(camera->Owner().Position());
   const engine::Bounds& glass = MirrorPlaneMeshFilter_->GetMesh()->GetBounds();
-  MirrorLookAtPosition_->SetLocalPosition(engine::Flat(glass.ClosestPoint(MirrorLookAtPosition_->LocalPosition())));
+  MirrorLookAtPosition_->SetLocalPosition(
+      engine::Flat(glass.ClosestPoint(MirrorLookAtPosition_->LocalPosition())));
 }
 
 }  // namespace game

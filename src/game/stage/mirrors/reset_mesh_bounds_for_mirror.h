@@ -13,7 +13,8 @@ class ResetMeshBoundsForMirror : public engine::Component {
   enum class MeshType { None, Mesh, SkinnedMesh };
 
   static void Describe(engine::Fields<ResetMeshBoundsForMirror>& fields) {
-    fields.Add("_Scale", &ResetMeshBoundsForMirror::Scale_).Note("half the edge of the bounds, in local units");
+    fields.Add("_Scale", &ResetMeshBoundsForMirror::Scale_)
+        .Note("half the edge of the bounds, in local units");
   }
 
   void SetBoundsSize(float bounds_size) { Scale_ = bounds_size; }
