@@ -29,6 +29,7 @@ class Camera : public Component {
   Frustum GetFrustum() const;
   /// Cameras draw into their textures in ascending depth, all before the main camera.
   float Depth() const { return Depth_; }
+  void SetDepth(float depth) { Depth_ = depth; }
   LayerMask CullingMask() const { return CullingMask_; }
   void SetCullingMask(LayerMask mask) { CullingMask_ = mask; }
 

@@ -5,6 +5,7 @@
 #include "game/flow/actions/room_env_sound_actions.h"
 #include "game/flow/areas/game_scene.h"
 #include "game/flow/areas/room.h"
+#include "game/flow/monitor/register_monitor.h"
 #include "game/flow/retry/select_restart_area.h"
 #include "game/flow/screens/options/language_screen_controller.h"
 #include "game/flow/screens/options/option_screen_controller.h"
@@ -24,6 +25,7 @@ void Register(engine::Registry& registry) {
   registry.Add<OutgameMain, TitleScreenController, SaveDataHandler, SaveSlot>();
   registry.Add<OptionScreenController, SoundBar, VolumeButton, LanguageScreenController, LanguageSlot>();
   registry.Add<InstructionScreensController, LicenseInfoScreensController>();
+  RegisterMonitorRoom(registry);
 }
 
 }  // namespace game::flow

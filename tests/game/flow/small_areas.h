@@ -28,7 +28,7 @@ inline std::string RoomScene(std::string_view fields = "", std::string_view othe
 
 /// The real game with a table of small areas in place of the sample's.
 struct SmallAreas : TestGame {
-  SmallAreas() {
+  explicit SmallAreas(const std::filesystem::path& extra_root = {}) : TestGame(1, extra_root) {
     Provide("Tables/Areas", R"(
 AreaSO:
   - {Id: Main, SceneName: Main, ExitDemoType: None}

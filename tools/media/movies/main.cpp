@@ -90,18 +90,22 @@ void TrueEnd(const Path& folder) {
        });
 }
 
-/// The game shows the nth of these after a game over in n different areas.
+/// The game shows the nth of these after a game over in n different areas. Only the middle band is seen,
+/// half of it on each display.
 void GameOver(const Path& folder) {
-  const Sprite gloom = Sky(0x08080F, 0x281C2C), flame = Glow(220, 0xFFB860),
-               words = Words("Game Over", 56, 0xE4D4D8);
-  const Sprite candle(28, 90, [](Canvas& canvas) { canvas.Rectangle({1, 1}, {26, 100}, Rgb(0xCDBFA8), 5); });
+  const Sprite gloom = Sky(0x08080F, 0x281C2C), flame = Glow(110, 0xFFB860);
+  const Sprite first_word = Words("Game", 60, 0xE4D4D8), second_word = Words("Over", 60, 0xE4D4D8);
+  const Sprite candle(18, 90, [](Canvas& canvas) { canvas.Rectangle({1, 1}, {16, 100}, Rgb(0xCDBFA8), 4); });
   Film(folder / "gameover1.mp4", 4, Phrase({76, 72, 71, 69}, {45, 52, 60}, 4),
        [&](Screen& screen, float time) {
          screen.Begin(gloom);
-         screen.Draw(candle, {Screen::Middle.x, 315});
-         screen.Draw(flame, {Screen::Middle.x + 3 * Sin(700 * time), 236},
-                     Ramp(3.2f, 1, time) * (0.9f + 0.1f * Sin(1900 * time)));
-         screen.Draw(words, {Screen::Middle.x, 110}, Ramp(1, 2.2f, time));
+         for (const float x : {60.0f, 580.0f}) {
+           screen.Draw(candle, {x, 240});
+           screen.Draw(flame, {x + 2 * Sin(700 * time + x), 176},
+                       Ramp(3.2f, 1, time) * (0.9f + 0.1f * Sin(1900 * time + x)));
+         }
+         screen.Draw(first_word, {210, Screen::Middle.y}, Ramp(0.6f, 1.6f, time));
+         screen.Draw(second_word, {430, Screen::Middle.y}, Ramp(1, 2, time));
        });
   for (const char* copy : {"gameover2.mp4", "gameover3.mp4"}) {
     std::filesystem::copy_file(folder / "gameover1.mp4", folder / copy,

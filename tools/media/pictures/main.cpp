@@ -2,6 +2,7 @@
 #include "media/kit/program.h"
 #include "media/pictures/area_pictures.h"
 #include "media/pictures/instruction_pictures.h"
+#include "media/pictures/intro_pictures.h"
 
 namespace media {
 namespace {
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
                    {
                        MakePaintings,
                        MakeInstructionPictures,
+                       MakeIntroPictures,
                    });
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "game/flow/areas/game_manager.h"
 #include "game/flow/areas/room.h"
+#include "game/flow/monitor/monitor_room.h"
 #include "game/frame/framework.h"
 #include "game/frame/save/save_data_manager.h"
 #include "game/frame/scenes/scene_controller.h"
@@ -49,6 +50,10 @@ Sequence GameManager::CoLeaveRoom(Change change) {
   co_await engine::While(ScreenFade::IsFading);
   Log::Info("Exit Area [{0}]", CurrentAreaName_);
   if (CurrentRoom_) co_await CurrentRoom_->Run(CurrentRoom_->ExitAreaAsync());
+
+  if (change.Demo && MonitorRoom_) MonitorRoom_->Enter(change.Demo, nullptr, true, true);
+  // A movie is read before the next scene is.
+  while (MonitorRoom_ && MonitorRoom_->IsLoading()) co_await NextFrame();
 }
 
 /// The new scene is created before the old one is destroyed.
@@ -57,6 +62,10 @@ Sequence GameManager::CoReplaceScene(Change change) {
   const std::shared_ptr<engine::SceneLoad> load = SceneController::AddSceneAsync(change.SceneName);
   if (CurrentRoom_) {
     load->SetHeld(true);
+    if (change.Demo) {
+      while (MonitorRoom_ && !MonitorRoom_->IsDemoFinished()) co_await NextFrame();
+      if (MonitorRoom_) MonitorRoom_->Exit(true);
+    }
     if (CurrentRoom_) CurrentRoom_->Owner().SetActive(false);
     load->SetHeld(false);
   }

@@ -1,5 +1,6 @@
 #include "game/flow/areas/game_manager.h"
 
+#include "game/flow/monitor/monitor_room.h"
 #include "game/scripting/bridge/fsm_bugfix_patch.h"
 
 namespace game {
@@ -45,10 +46,19 @@ std::optional<std::string> GameManager::ExitTarget(std::string_view area_name, i
   return row ? std::optional(row->GetNextArea(exit_no)) : std::nullopt;
 }
 
-bool GameManager::IsMonitorDemoPlaying() const { return false; }
+void GameManager::SetMonitorRoom(Ref<MonitorRoom> monitor_room) {
+  MonitorRoom_ = monitor_room;
+  if (MonitorRoom_) MonitorRoom_->Owner().SetActive(false);
+}
 
-void GameManager::BindDisplaysToTimeline(engine::PlayableDirector&) {}
+bool GameManager::IsMonitorDemoPlaying() const { return MonitorRoom_ && MonitorRoom_->IsDemoPlaying(); }
 
-void GameManager::SetResolverReferences(engine::PlayableDirector&) {}
+void GameManager::BindDisplaysToTimeline(engine::PlayableDirector& director) {
+  if (MonitorRoom_) MonitorRoom_->BindDisplaysToTimeline(director);
+}
+
+void GameManager::SetResolverReferences(engine::PlayableDirector& director) {
+  if (MonitorRoom_) MonitorRoom_->SetResolverReferences(director);
+}
 
 }  // namespace game

@@ -46,6 +46,8 @@ class GameManager : public SingletonComponent<GameManager>, public GameFlow {
   bool IsAreaRestarted() const { return IsAreaRestarted_; }
 
   Ref<MonitorRoom> GetMonitorRoom() const { return MonitorRoom_; }
+  /// Deactivates the room until somebody enters it.
+  void SetMonitorRoom(Ref<MonitorRoom> monitor_room);
 
   void PlayBGM(const std::string& id, float volume, bool loop, float fade_in_time) override;
   void StopBGM(float fade_out_time) override;

@@ -1,6 +1,8 @@
 #include "game/flow/areas/game_utils.h"
 
 #include "game/flow/areas/game_manager.h"
+#include "game/flow/monitor/demos/monitor_room_demo_area_change.h"
+#include "game/flow/monitor/demos/monitor_room_demo_play_video.h"
 #include "game/frame/save/save_data_manager.h"
 #include "game/frame/view/screen_fade.h"
 
@@ -26,13 +28,27 @@ void RecordClear(const AreaSO::Data& area, UserData& slot) {
   if (area.IsSave || area.IsTrueEnd()) saves->SaveUserData();
 }
 
-Interlude ChooseInterlude(const GameManager& /*game*/, const AreaSO::Data& area, int32_t /*exit_no*/,
+/// The movie's number counts the cleared areas of that kind, the one being left among them.
+std::shared_ptr<MonitorRoomDemoParam> MovieFor(AreaSO::DemoType type, const AreaManager& areas) {
+  using Movie = MonitorRoomDemoPlayVideo::Param;
+  const int32_t number = areas.CalcExitDemoAreaCount(type);
+  const std::vector<std::string> no_others;
+  if (type == AreaSO::DemoType::TrueEndLoop) {
+    return std::make_shared<Movie>(engine::Format("trueend{0}", number), no_others, std::nullopt, true);
+  }
+  const engine::FsmVariable music{"LoopBGMID", std::string("LoopBGM")};
+  return std::make_shared<Movie>(engine::Format("loopmovie{0}", number), no_others, music, true);
+}
+
+Interlude ChooseInterlude(const GameManager& game, const AreaSO::Data& area, int32_t exit_no,
                           Color fade_color) {
-  if (area.ExitDemoType == AreaSO::DemoType::Default) return {Color::Black};
+  if (area.ExitDemoType == AreaSO::DemoType::Default) {
+    return {Color::Black, std::make_shared<MonitorRoomDemoAreaChange::Param>(game.CurrentRoom(), exit_no)};
+  }
   const UserData* const slot = SaveDataManager::CurrentUserData();
   const bool is_first_clear = slot && slot->GetClearCount(area.Id) == 1;
   if (area.ExitDemoType == AreaSO::DemoType::None || !is_first_clear) return {fade_color};
-  return {Color::White};
+  return {Color::White, MovieFor(area.ExitDemoType, *game.GetAreaManager())};
 }
 
 }  // namespace

@@ -132,10 +132,9 @@ BodyKeys Ponder() {
   return keys;
 }
 
-/// Walking on the spot behind the wheelchair: whoever plays it moves the two together.
+/// Walking behind the wheelchair, which the game keeps ahead of her.
 BodyPose PushingChair(float time) {
   BodyPose pose = Walking({.Forwards = 0.6f}, time);
-  pose.Travel = {};
   pose.HipsTurn.x += 5;
   pose.ChestTurn = {5, -pose.HipsTurn.y, pose.ChestTurn.z};
   pose.HeadTurn = {-8, 0, 0};

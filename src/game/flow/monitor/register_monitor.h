@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace game::flow {
+
+/// The monitor room's share of Register.
+void RegisterMonitorRoom(engine::Registry& registry);
+
+}  // namespace game::flow
