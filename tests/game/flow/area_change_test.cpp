@@ -124,6 +124,25 @@ TEST(AreaChange, AFailedChangeLeavesTheViewFadedAndTheWayOpen) {
   EXPECT_FALSE(SceneController::GetSceneByName("Special"));
 }
 
+TEST(AreaChange, WithNoMonitorRoomTheDemosAreSkippedButTheirColoursStay) {
+  SmallAreas game;
+  game.Provide("Scenes/MonitorRoom", "[]").Provide("Tables/Areas", R"(
+AreaSO:
+  - {Id: Plain, SceneName: Plain, Exit0: End}
+  - {Id: End, SceneName: Plain, IsSave: true, ExitDemoType: TrueEndLoop, Exit0: Plain})");
+  StartIn(game, "Plain");
+  const Color red{1, 0, 0, 1};
+  for (const Color expected :
+       {Color::Black, Color::White, Color::Black, red}) {  // the movie is for the first clear
+    game.Run(1.1s);
+    GameUtils::ChangeAreaByExit(0, red);
+    game.Run(1.5s);
+    EXPECT_EQ(Fade(), expected);
+    game.Run(1s);
+    ASSERT_FALSE(game.Manager().IsLoading());
+  }
+}
+
 TEST(AreaChange, ATrueEndIsRecordedAndStoredEvenWhereTheAreaDoesNotSave) {
   SmallAreas game;
   StartIn(game, "Chapter2_TE03b");
