@@ -15,6 +15,24 @@
 #include "game/stage/mirrors/mirror_became_visible.h"
 #include "game/stage/mirrors/mirror_manager.h"
 #include "game/stage/mirrors/reset_mesh_bounds_for_mirror.h"
+#include "game/stage/props/attach_portable_object.h"
+#include "game/stage/props/control_ribbon.h"
+#include "game/stage/props/execute_mesh_replacer.h"
+#include "game/stage/rails/change_train_speed.h"
+#include "game/stage/rails/rail.h"
+#include "game/stage/rails/rail_actions.h"
+#include "game/stage/rails/switch_points.h"
+#include "game/stage/ropes/play_se_by_rope_swing.h"
+#include "game/stage/ropes/rope_actions.h"
+#include "game/stage/ropes/rope_cut_offset.h"
+#include "game/stage/ropes/rope_highlighter.h"
+#include "game/stage/ropes/rope_transform_recorder.h"
+#include "game/stage/utilities/billboard.h"
+#include "game/stage/utilities/hanging_ceiling_controller.h"
+#include "game/stage/utilities/object_switcher.h"
+#include "game/stage/utilities/patch_transform_values.h"
+#include "game/stage/utilities/self_destroyers.h"
+#include "game/stage/utilities/transform_ties.h"
 
 namespace game::stage {
 
@@ -33,6 +51,22 @@ void Register(engine::Registry& registry) {
   registry.Add<EnableVignetteEffect, EnableDepthTexture>();
   registry.Add<CommonTracks::EnableSpotFogPlayableTrack, CommonTracks::EnableDepthTexturePlayableTrack,
                CommonTracks::ChangeDarkStandlightValuesTrack, ChangeProjectorTextureTrack>();
+
+  registry.Add<Rail, BranchRail, MultiBranchRail, RailPath, Train>();
+  registry.Add<SwitchBranchRail, SetMultiBranchRail, CommonTracks::ChangeTrainSpeedTrack>();
+
+  registry.Add<Rope2DGenerator, RopeTransformSO, RopeTransformRecorder, RopeCutOffsetCurveSO>();
+  registry.Add<RopeHighlighter, HighlightRopeNode, PlaySEByRopeSwing>();
+  registry.Add<GetRopeCutOffsetValue, StopRopeHighlight, ActivateRopeBoard, BeltConveyor2DAction,
+               JointChangeConnectedBody>();
+
+  registry.Add<RibbonController, CommonTracks::ControlRibbonTrack>();
+  registry.Add<AttachPortableObject, CommonTracks::AttachPortableObjectPlayableTrack>();
+  registry.Add<MeshReplacer, ExecuteMeshReplacerAction, CommonTracks::ExecuteMeshReplacerTrack>();
+
+  registry
+      .Add<CopyTransform, LockToTransform, FitTransform, PatchTransformValues, Billboard, ObjectSwitcher>();
+  registry.Add<SelfDestroyInNSeconds, ParticleSystemAutoDestroyer, HangingCeilingController>();
 }
 
 }  // namespace game::stage
