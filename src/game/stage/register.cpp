@@ -11,6 +11,7 @@
 #include "game/stage/effects/effect_actions.h"
 #include "game/stage/effects/effect_clips.h"
 #include "game/stage/effects/view_controllers.h"
+#include "game/stage/gimmick_root.h"
 #include "game/stage/mirrors/mirror_actions.h"
 #include "game/stage/mirrors/mirror_became_visible.h"
 #include "game/stage/mirrors/mirror_manager.h"
@@ -37,6 +38,7 @@
 namespace game::stage {
 
 void Register(engine::Registry& registry) {
+  registry.Add<GimmickRoot>();
   registry.Add<ReflectedLight, LightReflector, Prism, LightReflectorRotate>();
   registry
       .Add<ReflectedLightParticle, ReflectedLightProjector, LightProjectorManager, RenderProjectorObject>();
