@@ -3,10 +3,11 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/line_graph.h"
 #include "engine/ui/text.h"
 
 namespace engine::ui {
 
-void Register(Registry& registry) { registry.Add<CanvasGroup, Image, Text>(); }
+void Register(Registry& registry) { registry.Add<CanvasGroup, Image, LineGraph, Text>(); }
 
 }  // namespace engine::ui
