@@ -1,5 +1,6 @@
 #include "game/debug/development/short_locomotion_move_test.h"
 
+#include "engine/animation/animator_controller.h"
 #include "game/body/locomotion/locomotion_names.h"
 #include "game/frame/util/math_utils.h"
 
