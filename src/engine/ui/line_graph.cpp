@@ -11,7 +11,7 @@ size_t LineGraph::AddLine(std::string name, Color color) {
   auto& drawn = Object::Create(std::move(name), &Owner()).AddComponent<LineRenderer>();
   drawn.SetStartColor(color);
   drawn.SetEndColor(color);
-  drawn.SetWidthMultiplier(Size_.y / 40);
+  drawn.SetWidthMultiplier(2);
   drawn.SetPositionCount(0);
   Lines_.push_back({drawn});
   return Lines_.size() - 1;
@@ -25,7 +25,8 @@ void LineGraph::AddPoint(size_t line, float step, float value) {
 
   drawn->SetPositionCount(points.size());
   for (size_t i = 0; i < points.size(); ++i) {
-    const Vector2 share{(points[i].x - points.front().x) / Span_.x - 0.5f, Clamp(points[i].y / Span_.y, -1, 1) / 2};
+    const Vector2 share{(points[i].x - points.front().x) / Span_.x - 0.5f,
+                        Clamp(points[i].y / Span_.y, -1, 1) / 2};
     drawn->SetPosition(i, Vector3(share * Size_, 0));
   }
 }

@@ -24,7 +24,7 @@ class LineGraph : public Component {
     std::deque<Vector2> Points;
   };
 
-  Vector2 Size_{1, 1};  // metres, centred on the object
+  Vector2 Size_{1, 1};   // metres, centred on the object
   Vector2 Span_{10, 1};  // the graph's units that fit into that: across, and up from the middle
   std::vector<Line> Lines_;
 };

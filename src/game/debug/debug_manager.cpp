@@ -63,7 +63,8 @@ void DebugManager::PlaceCanvas() const {
   const engine::Camera* const camera = engine::Camera::Main();
   if (!camera || !Canvas_) return;
   const Object& eyes = camera->Owner();
-  Canvas_->SetPositionAndRotation(eyes.Position() + eyes.Forward() * DebugPageDistance_, engine::LookRotation(eyes.Forward()));
+  Canvas_->SetPositionAndRotation(eyes.Position() + eyes.Forward() * DebugPageDistance_,
+                                  engine::LookRotation(eyes.Forward()));
 }
 
 void DebugManager::UpdateQuestDebug() {

@@ -25,10 +25,18 @@ class DebugManager : public SingletonComponent<DebugManager>, public DebugReport
   Ref<DebugPageLog> GetDebugPageLog() const { return PageAt(Page::Log).As<DebugPageLog>(); }
   Ref<DebugPageAI> GetDebugPageAI() const { return PageAt(Page::AI).As<DebugPageAI>(); }
   Ref<DebugPageGesture> GetDebugPageGesture() const { return PageAt(Page::Gesture).As<DebugPageGesture>(); }
-  Ref<DebugPageFootstep> GetDebugPageFootstep() const { return PageAt(Page::Footstep).As<DebugPageFootstep>(); }
-  Ref<DebugPageController> GetDebugPageController() const { return PageAt(Page::Controller).As<DebugPageController>(); }
-  Ref<DebugPageUserDataMonitor> GetDebugPageUserDataMonitor() const { return PageAt(Page::UserDataMonitor).As<DebugPageUserDataMonitor>(); }
-  Ref<DebugPageTrophyProgress> GetDebugPageTrophyProgress() const { return PageAt(Page::TrophyProgress).As<DebugPageTrophyProgress>(); }
+  Ref<DebugPageFootstep> GetDebugPageFootstep() const {
+    return PageAt(Page::Footstep).As<DebugPageFootstep>();
+  }
+  Ref<DebugPageController> GetDebugPageController() const {
+    return PageAt(Page::Controller).As<DebugPageController>();
+  }
+  Ref<DebugPageUserDataMonitor> GetDebugPageUserDataMonitor() const {
+    return PageAt(Page::UserDataMonitor).As<DebugPageUserDataMonitor>();
+  }
+  Ref<DebugPageTrophyProgress> GetDebugPageTrophyProgress() const {
+    return PageAt(Page::TrophyProgress).As<DebugPageTrophyProgress>();
+  }
 
   /// After the last page comes none, and then the first again.
   void NextPage();

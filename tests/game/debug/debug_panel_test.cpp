@@ -3,6 +3,7 @@
 #include "engine/xr/scripted_device.h"
 #include "game/debug/debug_manager.h"
 #include "game/frame/save/save_data_manager.h"
+#include "game/player/player.h"
 #include "support/boot.h"
 #include "support/pictures.h"
 
@@ -27,7 +28,10 @@ class KeptPanel : public testing::Test {
  protected:
   KeptPanel() {
     StartIn(Game, "Main");
-    Game.Load("[{template: Debug/Panel, components: [DebugManager: {enabled: false, _DebugPageDistance: 2}]}]");
+    Game.Load(
+        "[{template: Debug/Panel, components: [DebugManager: {enabled: false, _DebugPageDistance: 2}]}]");
+    Player::Instance()->SetFunction(Player::FunctionMask::HeadGesture, true, false);
+    Game.Run(1s);
   }
 
   void Tap(Key key) {
@@ -38,9 +42,12 @@ class KeptPanel : public testing::Test {
     Game.Step();
   }
   void TurnTo(std::string_view page) {
-    for (int i = 0; i < 9 && !Game.Find(engine::Format("Debug/Canvas/{0}", page))->IsActive(); ++i) Tap(Key::Debug0);
+    for (int i = 0; i < 9 && !Game.Find(engine::Format("Debug/Canvas/{0}", page))->IsActive(); ++i)
+      Tap(Key::Debug0);
   }
-  std::string TextAt(std::string_view path) { return Game.Find<engine::Text>(engine::Format("Debug/Canvas/{0}", path))->GetText(); }
+  std::string TextAt(std::string_view path) {
+    return Game.Find<engine::Text>(engine::Format("Debug/Canvas/{0}", path))->GetText();
+  }
 
   TestGame Game;
 };
@@ -48,7 +55,8 @@ class KeptPanel : public testing::Test {
 TEST_F(KeptPanel, TheButtonShowsEachPageInTurnThenNone) {
   const Ref<Object> canvas = Game.Find("Debug/Canvas");
   const auto pages = canvas->Children();
-  SaveDataManager::Instance()->GetSystemData().TrophyProgressList() = {{"Rooms", {"Hall", "Gallery", "Stage", "Garden"}}, {"Medal", {}, true}};
+  SaveDataManager::Instance()->GetSystemData().TrophyProgressList() = {
+      {"Rooms", {"Hall", "Gallery", "Stage", "Garden"}}, {"Medal", {}, true}};
   for (int line = 1; line <= 7; ++line) DebugManager::AddDebugPanelLog(engine::Format("line {0}", line));
   DebugReports::Find()->SetFootPoseText("フットポーズ処理無効", Color::Black);
   DebugReports::Find()->SetFootPoseColor(true, {0, 1, 0});
@@ -57,17 +65,22 @@ TEST_F(KeptPanel, TheButtonShowsEachPageInTurnThenNone) {
     Tap(Key::Debug0);
     const size_t expected = press % (pages.size() + 1);
     for (size_t i = 0; i < pages.size(); ++i) ASSERT_EQ(pages[i]->IsActive(), i == expected);
-    for (int i = 0; i < 90; ++i) DebugManager::Instance()->GetDebugPageFootstep()->AddCurvePoint(std::sin(i * 0.2f));
+    for (int i = 0; i < 90; ++i)
+      DebugManager::Instance()->GetDebugPageFootstep()->AddCurvePoint(std::sin(i * 0.2f));
     if (press < pages.size()) TakePicture("debug-" + pages[press]->Name(), {.Width = 640, .Height = 480});
   }
   EXPECT_NEAR(engine::Distance(canvas->Position(), engine::Camera::Main()->Owner().Position()), 2, 1e-3);
+  EXPECT_EQ(TextAt("Gesture/Result"), "None");
   EXPECT_EQ(TextAt("Log/Row1"), "line 2");
   EXPECT_EQ(TextAt("Log/Row6"), "line 7");
-  EXPECT_NEAR(Game.Find<engine::LineRenderer>("Debug/Canvas/Footstep/Diagram/Footstep")->PositionCount(), 100, 1);
+  EXPECT_NEAR(Game.Find<engine::LineRenderer>("Debug/Canvas/Footstep/Diagram/Footstep")->PositionCount(), 100,
+              1);
   EXPECT_FALSE(Game.Find("Debug/Canvas/Controller/Console")->IsActive());
-  EXPECT_THAT(TextAt("Saves/UserData"), testing::AllOf(HasSubstr("Language: en\n"), HasSubstr("Slot[0] (ACTIVE): \nPrev: ")));
+  EXPECT_THAT(TextAt("Saves/UserData"),
+              testing::AllOf(HasSubstr("Language: en\n"), HasSubstr("Slot[0] (ACTIVE): \nPrev: ")));
   EXPECT_EQ(TextAt("Trophies/TrophyProgressData"),
-            "Id：Rooms（未達成）\nConditions：Hall　　　　　Gallery　　　　　Stage\nGarden\nId：Medal（達成）\nConditions：なし\n");
+            "Id：Rooms（未達成）\nConditions：Hall　　　　　Gallery　　　　　Stage\nGarden\nId：Medal（達成）"
+            "\nConditions：なし\n");
 }
 
 TEST_F(KeptPanel, TrophyPagesTurnByThemselvesAndNoneAtAllIsHarmless) {

@@ -73,7 +73,7 @@ TEST(DevelopmentTools, TheDebugClipFollowsAMovingLocator) {
   components:
     - PlayableDirector:
         playOnActivation: true
-        timeline: [DebugMoveTransform: {duration: 2, _MoveObject: ., _LocatorTarget: /Goal}]
+        timeline: [DebugMoveTransform: {for: 2, _MoveObject: ., _LocatorTarget: /Goal}]
 - {name: Goal, position: [2, 0, 0], rotation: [0, 90, 0]}
 )");
   game.Run(0.5s);

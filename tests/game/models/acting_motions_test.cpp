@@ -11,14 +11,14 @@ TEST(LirraActing, EveryLevelMotionLeavesIdleAndComesBack) {
     lirra.Animator->SetTrigger(trigger);
     lirra.Game.Run(1s);
     EXPECT_FALSE(lirra.Animator->GetCurrentStateInfo(0).IsTag("Idle"));
-    EXPECT_TRUE(lirra.Reaches("idle"));
-    EXPECT_TRUE(lirra.Reaches("idle", 1));
+    EXPECT_TRUE(lirra.Reaches("Idle"));
+    EXPECT_TRUE(lirra.Reaches("Idle", 1));
   }
 
   lirra.Animator->SetBool("ChairPushMove", true);
   EXPECT_TRUE(lirra.Reaches("ChairPushMove"));
   lirra.Animator->SetBool("ChairPushMove", false);
-  EXPECT_TRUE(lirra.Reaches("idle"));
+  EXPECT_TRUE(lirra.Reaches("Idle"));
 }
 
 TEST(LirraActing, AReactionLowersTheHandAndOutlastsTheNod) {
@@ -36,7 +36,7 @@ TEST(LirraActing, AReactionLowersTheHandAndOutlastsTheNod) {
     lirra.Animator->SetTrigger(reaction);
     lirra.Game.Step(61);
     EXPECT_THAT(events, ElementsAre("AimSolverEvent", "AimSolverEvent"));
-    ASSERT_TRUE(lirra.Reaches("idle"));
+    ASSERT_TRUE(lirra.Reaches("Idle"));
     EXPECT_THAT(events, ElementsAre("AimSolverEvent", "AimSolverEvent", "DialogEnd"));
   }
 }
@@ -54,7 +54,7 @@ TEST(LirraActing, HerHandMeetsTheLeverAndTheBox) {
   }
 
   for (const auto& [trigger, state] : {std::pair{"PickUp", "pickUp"}, {"PutDown", "putDown"}}) {
-    ASSERT_TRUE(lirra.Reaches("idle"));
+    ASSERT_TRUE(lirra.Reaches("Idle"));
     lirra.Animator->SetTrigger(trigger);
     ASSERT_TRUE(lirra.Plays(state, 0.9f));
     EXPECT_THAT(lirra.At("SKLq_R_weapon"), IsNear({0, 0.72f, 0.4f}, 0.01f));

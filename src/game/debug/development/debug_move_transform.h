@@ -23,8 +23,9 @@ class DebugMoveTransformBehaviour : public engine::Behaviour<DebugMoveTransform>
 
   void OnFrame() override {
     if (!MoveObject || !LocatorTarget) return;
-    MoveObject->SetPositionAndRotation(engine::Lerp(Start_.Position, LocatorTarget->Position(), ClipProgress()),
-                                       engine::Lerp(Start_.Rotation, LocatorTarget->Rotation(), ClipProgress()));
+    MoveObject->SetPositionAndRotation(
+        engine::Lerp(Start_.Position, LocatorTarget->Position(), ClipProgress()),
+        engine::Lerp(Start_.Rotation, LocatorTarget->Rotation(), ClipProgress()));
   }
 
   engine::Pose Start_;

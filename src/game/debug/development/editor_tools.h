@@ -14,17 +14,17 @@ class MocapAssistant : public engine::Component {
   enum class MocapMode { None, Partner, Phantom, Male };
 
   static void Describe(engine::Fields<MocapAssistant>& fields) {
-  fields.Add("_Mode", &MocapAssistant::Mode_);
-  fields.Add("_PartnerRig", &MocapAssistant::PartnerRig_);
-  fields.Add("_PartnerEntry", &MocapAssistant::PartnerEntry_);
-  fields.Add("_PhantomRig", &MocapAssistant::PhantomRig_);
-  fields.Add("_PhantomEntry", &MocapAssistant::PhantomEntry_);
-  fields.Add("_MaleRig", &MocapAssistant::MaleRig_);
-  fields.Add("_MaleEntry", &MocapAssistant::MaleEntry_);
-  fields.Add("_SceneSettings", &MocapAssistant::SceneSettings_);
-  fields.Add("_PhantomMeshRoot", &MocapAssistant::PhantomMeshRoot_);
-  fields.Add("_MaleMeshRoot", &MocapAssistant::MaleMeshRoot_);
-}
+    fields.Add("_Mode", &MocapAssistant::Mode_);
+    fields.Add("_PartnerRig", &MocapAssistant::PartnerRig_);
+    fields.Add("_PartnerEntry", &MocapAssistant::PartnerEntry_);
+    fields.Add("_PhantomRig", &MocapAssistant::PhantomRig_);
+    fields.Add("_PhantomEntry", &MocapAssistant::PhantomEntry_);
+    fields.Add("_MaleRig", &MocapAssistant::MaleRig_);
+    fields.Add("_MaleEntry", &MocapAssistant::MaleEntry_);
+    fields.Add("_SceneSettings", &MocapAssistant::SceneSettings_);
+    fields.Add("_PhantomMeshRoot", &MocapAssistant::PhantomMeshRoot_);
+    fields.Add("_MaleMeshRoot", &MocapAssistant::MaleMeshRoot_);
+  }
 
  private:
   void OnCreate() override {
@@ -44,10 +44,10 @@ class MocapAssistant : public engine::Component {
 class MeasureDistanceTool : public engine::Component {
  public:
   static void Describe(engine::Fields<MeasureDistanceTool>& fields) {
-  fields.Add("_Target", &MeasureDistanceTool::Target_);
-  fields.Add("_IgnoreHeight", &MeasureDistanceTool::IgnoreHeight_);
-  fields.Add("_Distance", &MeasureDistanceTool::Distance_);
-}
+    fields.Add("_Target", &MeasureDistanceTool::Target_);
+    fields.Add("_IgnoreHeight", &MeasureDistanceTool::IgnoreHeight_);
+    fields.Add("_Distance", &MeasureDistanceTool::Distance_);
+  }
 
  private:
   Ref<Object> Target_;
@@ -59,13 +59,13 @@ class MeasureDistanceTool : public engine::Component {
 class PlayerPatientDebugTool : public engine::Component {
  public:
   struct ExtractInfo {
-  static void Describe(engine::Fields<ExtractInfo>& fields) {
-  fields.Add("Target", &ExtractInfo::Target);
-  fields.Add("LocalPosition", &ExtractInfo::LocalPosition);
-  fields.Add("LocalEulerAngles", &ExtractInfo::LocalEulerAngles);
-  fields.Add("LocalScale", &ExtractInfo::LocalScale);
-  fields.Add("ParentName", &ExtractInfo::ParentName);
-}
+    static void Describe(engine::Fields<ExtractInfo>& fields) {
+      fields.Add("Target", &ExtractInfo::Target);
+      fields.Add("LocalPosition", &ExtractInfo::LocalPosition);
+      fields.Add("LocalEulerAngles", &ExtractInfo::LocalEulerAngles);
+      fields.Add("LocalScale", &ExtractInfo::LocalScale);
+      fields.Add("ParentName", &ExtractInfo::ParentName);
+    }
 
     Ref<Object> Target;
     Vector3 LocalPosition, LocalEulerAngles, LocalScale;
@@ -73,9 +73,9 @@ class PlayerPatientDebugTool : public engine::Component {
   };
 
   static void Describe(engine::Fields<PlayerPatientDebugTool>& fields) {
-  fields.Add("_Patient", &PlayerPatientDebugTool::Patient_);
-  fields.Add("_ExtractInfoList", &PlayerPatientDebugTool::ExtractInfoList_);
-}
+    fields.Add("_Patient", &PlayerPatientDebugTool::Patient_);
+    fields.Add("_ExtractInfoList", &PlayerPatientDebugTool::ExtractInfoList_);
+  }
 
  private:
   Ref<PlayerPatient> Patient_;

@@ -68,7 +68,8 @@ void ShortLocomotionMoveTest::StartMove() {
   const Object& body = Partner_->Owner();
   Anim_->SetApplyRootMotion(false);
   Anim_->SetTrigger(Names::ShortLoco);
-  Anim_->SetFloat(Names::ShortLocoMoveAngle, MathUtils::SignedAngleY(body.Forward(), Target_->Position() - body.Position()));
+  Anim_->SetFloat(Names::ShortLocoMoveAngle,
+                  MathUtils::SignedAngleY(body.Forward(), Target_->Position() - body.Position()));
   Anim_->SetFloat(Names::ShortLocoFaceAngle, MathUtils::SignedAngleY(body.Forward(), Target_->Forward()));
   for (int axis = 0; axis < 3; ++axis) {
     Anim_->SetFloat(Names::ShortLocoTargetPos[axis], Target_->Position()[axis]);
@@ -98,7 +99,8 @@ engine::Sequence ShortLocomotionMoveTest::CoReset() {
   Anim_->SetBool(Names::ShortLoco, false);
   Partner_->ForceIdle(false);
   co_await engine::Until([this] { return Anim_->GetCurrentStateInfo(0).TagHash == Names::IdleTag; });
-  if (InitLocator_) Partner_->Owner().SetPositionAndRotation(InitLocator_->Position(), InitLocator_->Rotation());
+  if (InitLocator_)
+    Partner_->Owner().SetPositionAndRotation(InitLocator_->Position(), InitLocator_->Rotation());
   co_await engine::NextFrame();
   Partner_->Reset();
 }

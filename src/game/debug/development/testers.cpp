@@ -56,7 +56,8 @@ void TestTitleScene::OnStart() {
 
 void TestTitleScene::OnUpdate() {
   const auto controller = VRController::Ready();
-  const bool is_pressed = (controller && controller->RightActionButtonPressed()) || engine::Global<engine::Headset>().IsKeyHeld(engine::Key::Return);
+  const bool is_pressed = (controller && controller->RightActionButtonPressed()) ||
+                          engine::Global<engine::Headset>().IsKeyHeld(engine::Key::Return);
   if (HasBegun_ || !is_pressed) return;
   if (UserData* const slot = SaveDataManager::CurrentUserData()) slot->Reset();
   if (SoundManager::IsExists()) SoundManager::Instance()->Play2D("TittleButton");

@@ -44,7 +44,9 @@ class TestLipSync : public engine::Component {
 /// A title with no menu: the switch or Return starts a new game in one area.
 class TestTitleScene : public engine::Component {
  public:
-  static void Describe(engine::Fields<TestTitleScene>& fields) { fields.Add("StartAreaName", &TestTitleScene::StartAreaName_); }
+  static void Describe(engine::Fields<TestTitleScene>& fields) {
+    fields.Add("StartAreaName", &TestTitleScene::StartAreaName_);
+  }
 
  private:
   void OnStart() override;

@@ -16,7 +16,8 @@ void DebugPageAreaTeleporter::Describe(engine::Fields<DebugPageAreaTeleporter>& 
 
 void DebugPageAreaTeleporter::OnEnable() {
   if (AreaListBuffer_.empty() || !GameManager::IsExists()) return;
-  const auto current = std::ranges::find(AreaListBuffer_, GameManager::Instance()->CurrentAreaName(), &AreaSO::Data::Id);
+  const auto current =
+      std::ranges::find(AreaListBuffer_, GameManager::Instance()->CurrentAreaName(), &AreaSO::Data::Id);
   Index_ = current == AreaListBuffer_.end() ? 0 : static_cast<int32_t>(current - AreaListBuffer_.begin());
   ShowArea();
   Show(AreaNumMax_, std::to_string(AreaListBuffer_.size()));

@@ -5,7 +5,8 @@ namespace game {
 void DebugPageLog::AddLog(std::string log) {
   LogBuffer_.push_back(std::move(log));
   if (LogBuffer_.size() > LogTexts_.size()) LogBuffer_.erase(LogBuffer_.begin());
-  for (size_t row = 0; row < LogTexts_.size(); ++row) Show(LogTexts_[row], row < LogBuffer_.size() ? LogBuffer_[row] : "");
+  for (size_t row = 0; row < LogTexts_.size(); ++row)
+    Show(LogTexts_[row], row < LogBuffer_.size() ? LogBuffer_[row] : "");
 }
 
 void DebugPageAI::Describe(engine::Fields<DebugPageAI>& fields) {

@@ -12,7 +12,9 @@ namespace game {
 /// The latest lines, one to a row.
 class DebugPageLog : public DebugPage {
  public:
-  static void Describe(engine::Fields<DebugPageLog>& fields) { fields.Add("_LogTexts", &DebugPageLog::LogTexts_); }
+  static void Describe(engine::Fields<DebugPageLog>& fields) {
+    fields.Add("_LogTexts", &DebugPageLog::LogTexts_);
+  }
 
   void AddLog(std::string log);
 

@@ -12,29 +12,36 @@ void AddLine(std::string& text, std::string_view line) { (text += line) += '\n';
 void DescribeSystem(const SystemData& system, std::string& text) {
   AddLine(text, "▶▶▶ SystemData ◀◀◀");
   AddLine(text, Format("Language: {0}", system.Language));
-  AddLine(text, Format("Volume (BGM/SE/CV): {0}/{1}/{2}", system.BGMVolume, system.SEVolume, system.CVVolume));
+  AddLine(text,
+          Format("Volume (BGM/SE/CV): {0}/{1}/{2}", system.BGMVolume, system.SEVolume, system.CVVolume));
   AddLine(text, Format("Recently Cleared TE: {0}", system.RecentlyClearedTE));
   for (size_t slot = 0; slot < system.UserMetaDataSlots.size(); ++slot) {
     const UserMetaData& summary = system.UserMetaDataSlots[slot];
-    AddLine(text, Format("UserMeta[{0}]: {1}", slot, Format("Area: {0} / Time: {1}", summary.AreaName, summary.ProgressTime)));
+    AddLine(text, Format("UserMeta[{0}]: {1}", slot,
+                         Format("Area: {0} / Time: {1}", summary.AreaName, summary.ProgressTime)));
   }
 }
 
 void DescribeSlots(SaveDataManager& saves, std::string& text) {
-  const auto name_of = [](const std::optional<UserData::AreaInfo>& area) { return area ? area->AreaName.value_or("") : ""; };
+  const auto name_of = [](const std::optional<UserData::AreaInfo>& area) {
+    return area ? area->AreaName.value_or("") : "";
+  };
   AddLine(text, "▶▶▶ UserData ◀◀◀");
   for (int32_t slot = 0; slot < SaveDataManager::UserSlotCount; ++slot) {
     const bool is_current = slot == saves.CurrentSlotIndex();
     if (!is_current) saves.LoadUserData(slot, false);
     const std::optional<UserData>& record = saves.UserDataSlots()[slot];
     AddLine(text, Format("Slot[{0}] {1}: {2}", slot, is_current ? "(ACTIVE)" : "", record ? "" : "(null)"));
-    if (record) AddLine(text, "Prev: " + name_of(record->PreviousAreaInfo) + " | Curr: " + name_of(record->CurrentAreaInfo));
+    if (record)
+      AddLine(text,
+              "Prev: " + name_of(record->PreviousAreaInfo) + " | Curr: " + name_of(record->CurrentAreaInfo));
   }
 }
 
 std::string DescribeTrophy(const TrophyProgress& progress) {
   constexpr size_t StatesInALine = 3;
-  std::string text = "Id：" + progress.Id.value_or("") + (progress.IsCompleted ? "（達成）" : "（未達成）") + '\n';
+  std::string text =
+      "Id：" + progress.Id.value_or("") + (progress.IsCompleted ? "（達成）" : "（未達成）") + '\n';
   text += progress.CurrentStates.empty() ? "Conditions：なし" : "Conditions：";
   for (size_t i = 0; i < progress.CurrentStates.size(); ++i) {
     if (i > 0) text += i % StatesInALine == 0 ? "\n" : "　　　　　";

@@ -11,7 +11,9 @@ namespace game {
 /// The system record and the three slots. It reloads the slots that are not current in every frame.
 class DebugPageUserDataMonitor : public DebugPage {
  public:
-  static void Describe(engine::Fields<DebugPageUserDataMonitor>& fields) { fields.Add("_UserData", &DebugPageUserDataMonitor::UserData_); }
+  static void Describe(engine::Fields<DebugPageUserDataMonitor>& fields) {
+    fields.Add("_UserData", &DebugPageUserDataMonitor::UserData_);
+  }
 
  private:
   void OnUpdate() override;

@@ -27,14 +27,17 @@ void DebugPointerEventCollider::Initialize(const engine::Collider& collider) {
   } else if (const auto* const sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
     ShowAs(SphereMesh_, sphere->Center(), Vector3(sphere->Radius()));
   } else if (const auto* const capsule = dynamic_cast<const engine::CapsuleCollider*>(&collider)) {
-    ShowAs(CapsuleMesh_, capsule->Center(), {capsule->Radius(), capsule->Height(), capsule->Radius()}, TurnOnto(capsule->Direction()));
+    ShowAs(CapsuleMesh_, capsule->Center(), {capsule->Radius(), capsule->Height(), capsule->Radius()},
+           TurnOnto(capsule->Direction()));
   } else {
     ChangeColor(UnknownColliderColor_);
   }
 }
 
-void DebugPointerEventCollider::ShowAs(std::shared_ptr<engine::Mesh> mesh, Vector3 center, Vector3 scale, Quaternion rotation) {
-  constexpr float Margin = 0.01f;  // keeps it from vanishing, or from flickering against the surface that it marks
+void DebugPointerEventCollider::ShowAs(std::shared_ptr<engine::Mesh> mesh, Vector3 center, Vector3 scale,
+                                       Quaternion rotation) {
+  constexpr float Margin =
+      0.01f;  // keeps it from vanishing, or from flickering against the surface that it marks
   if (FilterComponent_) FilterComponent_->SetMesh(std::move(mesh));
   Owner().SetLocalPosition(center);
   Owner().SetLocalRotation(rotation);

@@ -42,7 +42,8 @@ void DebugSoundViewLabel::OnUpdate() {
 
 // A text is read along its forward axis, so that axis points away from the viewer.
 void DebugSoundViewLabel::FaceCamera() {
-  if (const auto* const camera = engine::Camera::Main()) Owner().LookAt(2.0f * Owner().Position() - camera->Owner().Position());
+  if (const auto* const camera = engine::Camera::Main())
+    Owner().LookAt(2.0f * Owner().Position() - camera->Owner().Position());
 }
 
 }  // namespace game
