@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "support/sanitizers.h"
 #include "support/walking.h"
 
 namespace test {
@@ -8,7 +9,7 @@ namespace {
 class ThousandGoals : public testing::TestWithParam<bool> {};
 
 TEST_P(ThousandGoals, SheEndsEveryPreciseOrderExactlyAndHardlyEverByAWarp) {
-  constexpr int Count = 1000;
+  constexpr int Count = IsSanitized ? 30 : 1000;
   const bool allow_short_move = GetParam();
   const WalkingRoom::Tally tally = WalkingRoom().WalkAtRandom(Count, allow_short_move);
   std::cout << engine::Format(
@@ -19,7 +20,7 @@ TEST_P(ThousandGoals, SheEndsEveryPreciseOrderExactlyAndHardlyEverByAWarp) {
 
   EXPECT_EQ(tally.Arrivals, Count);
   EXPECT_EQ(tally.Timeouts, 0);
-  EXPECT_LT(tally.Warps, Count / 100);
+  EXPECT_LT(tally.Warps * 100, Count);
   EXPECT_EQ(tally.HandOvers > 0, allow_short_move);
   EXPECT_LT(tally.WorstDistance, 0.02f);
   EXPECT_LT(tally.LongestStep, 0.04f);
