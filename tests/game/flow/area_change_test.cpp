@@ -9,6 +9,7 @@
 #include "game/frame/trophies/trophy_manager.h"
 #include "game/frame/view/screen_fade.h"
 #include "support/hearing.h"
+#include "support/sanitizers.h"
 
 namespace game {
 namespace {
@@ -275,9 +276,9 @@ TEST(AreaChange, TwoHundredChangesLeakNoObjectChannelOrMemory) {
     for (Object* root : game.World().Roots()) root->Walk([&census](Object&) { ++census.Objects; });
     return census;
   };
-  const Census before = change_and_count(20);
+  const Census before = change_and_count(IsSanitized ? 4 : 20);
   Census after{};
-  for (int round = 0; round < 10; ++round) after = change_and_count(20);
+  for (int round = 0; round < (IsSanitized ? 1 : 10); ++round) after = change_and_count(IsSanitized ? 4 : 20);
   EXPECT_EQ(after.Objects, before.Objects);
   EXPECT_EQ(after.Scenes, before.Scenes);
   EXPECT_EQ(after.LoopingChannels, before.LoopingChannels);

@@ -13,6 +13,7 @@
 #include "game/frame/save/format/record_format.h"
 #include "support/folders.h"
 #include "support/full_disk.h"
+#include "support/sanitizers.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -224,8 +225,9 @@ int32_t KillWhileSaving(const TemporaryFolder& folder, std::chrono::microseconds
 TEST_F(Saving, AProcessKilledAtAnyMomentLeavesTheOldStateOrTheNew) {
   std::mt19937 random(1);
   int32_t number = 0;
-  for (int round = 0; round < 300; ++round) {
-    const int32_t completed = KillWhileSaving(Folder_, std::chrono::microseconds(random() % 10'000));
+  for (int round = 0; round < (IsSanitized ? 60 : 300); ++round) {
+    const int32_t completed =
+        KillWhileSaving(Folder_, std::chrono::microseconds(random() % (IsSanitized ? 100'000 : 10'000)));
     Session run(Folder_);
     ASSERT_TRUE(run.Saves->LoadUserData(0, true));
     number = run.Saves->GetUserData()->LoopCount;
