@@ -4,7 +4,9 @@
 #include "game/flow/monitor/events/game_over_monitor_mode.h"
 #include "monitor_rig.h"
 #include "support/hearing.h"
+#include "support/menus.h"
 #include "support/user.h"
+#include "support/walkthrough/hall.h"
 
 namespace {
 
@@ -152,6 +154,44 @@ TEST_F(GameOverMonitorModeTest, ASkipDuringTheFadeNeverOpensTheView) {
   EXPECT_FALSE(Game.RunUntil([&] { return Game.IsEntered(); }, 1.2s));
   EXPECT_EQ(Game.Fade(), Color::Black);
   AwaitArea(Game, "GameOver");
+}
+
+TEST(GameOverMonitorMode, TheHallsHauntingCanBeWatchedAndSkippedTheSecondTime) {
+  TestGame game;
+  StartIn(game, "Hall");
+  const auto await_haunting = [&game](double seconds) {
+    const auto haunting = game.Find<engine::PlayableDirector>("Haunting");
+    Await(game, "the haunting", [&] { return haunting->Time() >= seconds; });
+  };
+  LoseInHall(game);
+  await_haunting(1);
+  User(game).Press();
+  EXPECT_FALSE(game.RunUntil(MonitorRig::IsEntered, 3s));
+  AwaitArea(game, "GameOver");
+  Choose(game, "Retry/Choices/Current");
+  AwaitArea(game, "Hall");
+
+  LoseInHall(game);
+  await_haunting(1);
+  TakePicture("monitor_hall_offer");
+  User(game).Press();
+  await_haunting(2.8);
+  TakePicture("monitor_hall_wide");
+  EXPECT_EQ(LiveCameras(game), "Wide");
+  await_haunting(3.5);
+  TakePicture("monitor_hall_close");
+  EXPECT_EQ(LiveCameras(game), "Close");
+  EXPECT_LE(MeasureFrame().DrawCalls, 150);
+
+  EXPECT_FALSE(SmallAreas::Manager().IsLoading());
+  User(game).Press();
+  game.Step();
+  EXPECT_TRUE(SmallAreas::Manager().IsLoading());
+  AwaitArea(game, "GameOver");
+  Choose(game, "Retry/Choices/Current");
+  AwaitArea(game, "Hall");
+  EXPECT_EQ(SmallAreas::Slot().GetGameOverCount("Hall"), 2);
+  EXPECT_FALSE(MonitorRig::IsEntered());
 }
 
 }  // namespace

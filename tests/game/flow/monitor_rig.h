@@ -31,14 +31,16 @@ AreaSO:
 - {template: Props/Door, position: [0, 0, 4], rotation: [0, 180, 0]}
 - {name: Doorway, position: [0, 0, 0.2]}
 - {name: ExitCamera, template: Monitor/Camera, position: [2.4, 2.2, 3.6], rotation: [26, 232, 0]}
-- {name: Eyes, position: [2, 1, 0]}
 - template: Monitor/Event
   components: [MonitorRoomEvent: {_MonitoringCameras: [Near, Far]}]
   children:
     - {name: Near, template: Monitor/Camera, position: [-1.5, 1.6, -1.5], rotation: [14, -10, 0]}
     - {name: Far, position: [3, 3, -3], rotation: [25, -45, 0], components: [Camera: {target: Monitor/LiveView}]}
 - template: Monitor/GameOverMode
-  overrides: {Mode: {components: [GameOverMonitorMode: {_MonitorRoomEvent: /Cameras}]}})"));
+  overrides:
+    Mode: {components: [GameOverMonitorMode: {_MonitorRoomEvent: /Cameras}]}
+    Skip: {components: [LevelFsm: {variables: {object Listener: /Logic}}]}
+- {name: Logic, components: [LevelFsm: {states: {Playing: {on: {LOST: Lost}}, Lost: {do: [ChangeArea: GameOver]}}}]})"));
   }
 
   static game::MonitorRoom& Room() { return *game::RegisteredMonitorRoom(); }
