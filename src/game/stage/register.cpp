@@ -1,6 +1,9 @@
 #include "game/stage/register.h"
 
 #include "engine/scene/registry.h"
+#include "game/stage/battle/battle_actions.h"
+#include "game/stage/battle/battle_clips.h"
+#include "game/stage/battle/phantom_manager.h"
 #include "game/stage/beams/light_projector_manager.h"
 #include "game/stage/beams/light_reflector.h"
 #include "game/stage/beams/light_reflector_rotate.h"
@@ -69,6 +72,13 @@ void Register(engine::Registry& registry) {
   registry
       .Add<CopyTransform, LockToTransform, FitTransform, PatchTransformValues, Billboard, ObjectSwitcher>();
   registry.Add<SelfDestroyInNSeconds, ParticleSystemAutoDestroyer, HangingCeilingController>();
+
+  registry.Add<Phantom, PhantomBattle_ActionController, PhantomBattleManager, PhantomManager>();
+  registry.Add<PausePhantomBattle, PhantomBattleCheckStateTiming, PhantomBattleMoveToLocator,
+               PhantomBattleSetSuccess, PhantomBattleStartEvent>();
+  registry.Add<PhantomBattleTracks::PhantomBattleActionStopTrack, PhantomBattleTracks::PhantomBattleMoveTrack,
+               PhantomBattleTracks::PhantomBattleSyncTransformTrack,
+               PhantomBattleTracks::PhantomBattleTurnTrack>();
 }
 
 }  // namespace game::stage

@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
                        MakeMonitorRoom,
                        MakeFurniture,
                        MakePlants,
+                       MakeTheatre,
                    });
 }

@@ -21,6 +21,7 @@ void MakeRooms(const std::filesystem::path& folder);
 void MakeFittings(const std::filesystem::path& folder);
 void MakeFurniture(const std::filesystem::path& folder);
 void MakePlants(const std::filesystem::path& folder);
+void MakeTheatre(const std::filesystem::path& folder);
 void MakeMonitorRoom(const std::filesystem::path& folder);
 
 }  // namespace media
