@@ -4,9 +4,9 @@ namespace game {
 namespace {
 
 template <class T>
-void FindIfEmpty(Ref<T>& part, std::string_view key, Object& root) {
+void FindIfEmpty(Ref<T>& part, Object& root, std::string_view warning) {
   if (part) return;
-  Log::Warning("[Phantom] {0} は事前設定を推奨します", key);
+  Log::Warning(warning);
   part = root.GetComponentInChildren<T>();
 }
 
@@ -27,9 +27,9 @@ void Phantom::SetController(std::shared_ptr<engine::AnimatorController> controll
 }
 
 void Phantom::OnCreate() {
-  FindIfEmpty(Animator_, "_Animator", Owner());
-  FindIfEmpty(IKManager_, "_IKManager", Owner());
-  FindIfEmpty(SkeletonRoot_, "_SkeletonRoot", Owner());
+  FindIfEmpty(Animator_, Owner(), "[Phantom] _Animator は事前設定を推奨します");
+  FindIfEmpty(IKManager_, Owner(), "[Phantom] _IKManager は事前設定を推奨します");
+  FindIfEmpty(SkeletonRoot_, Owner(), "[Phantom] _SkeletonRoot は事前設定を推奨します");
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/stage/battle/phantom_battle_manager.h"
 #include "support/allocations.h"
 #include "support/boot.h"
+#include "support/hearing.h"
 #include "support/matchers.h"
 #include "support/menus.h"
 #include "support/pictures.h"
@@ -54,6 +55,7 @@ class Stage : public testing::Test {
     EXPECT_FALSE(Lirra->IK()->GetSmoothLookAt().Target());
     EXPECT_THAT(Lirra->Owner().Position(), IsNear({2, 0, 2}, 0.02f));
     EXPECT_TRUE(HasPointer());
+    EXPECT_THAT(PlayingSounds(), testing::Each(testing::Not(testing::ContainsRegex("Heartbeat|BGMBattle"))));
   }
 
   TestGame Game;

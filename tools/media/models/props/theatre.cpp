@@ -12,6 +12,7 @@ constexpr float BoardsHeight = 0.3f;
 constexpr float ApronDepth = 1.9f;
 constexpr float BackdropDepth = 3;
 constexpr Vector2 Opening{6, 3.6f};
+constexpr float CurtainEdge = Opening.x / 2 + 0.3f;
 constexpr uint32_t Velvet = 0xA3202E;
 
 /// An upright disc that faces +z.
@@ -92,7 +93,7 @@ MeshBuilder Arch() {
 /// One half, shut. Its origin is at its outer edge, so that a scale along x gathers it.
 MeshBuilder Curtain(float side) {
   MeshBuilder mesh;
-  const float inner = -side * (Opening.x / 2 + 0.1f);
+  const float inner = -side * (CurtainEdge + 0.1f);
   Drape(mesh, {std::min(inner, 0.0f), std::max(inner, 0.0f)}, 0, Opening.y,
         [](float) { return BoardsHeight; });
   return mesh;
@@ -149,7 +150,7 @@ MeshBuilder Backdrop() {
   Scenery(mesh);
   // A border in the sky's colour hides the ceiling from the seats.
   mesh.Use(Material::Glow())
-      .Paint(0x14174A)
+      .Paint(0x0E1040)
       .Panel({0, RoomHeight - 0.4f, BackdropDepth / 2}, {RoomWidth, 0.8f});
   return mesh;
 }
@@ -160,8 +161,8 @@ void MakeTheatre(const std::filesystem::path& folder) {
   ModelFile model;
   model.AddMesh("Boards", Boards());
   model.AddMesh("Arch", Arch());
-  model.AddMesh("LeftCurtain", Curtain(1), {{Opening.x / 2, 0, -0.2f}});
-  model.AddMesh("RightCurtain", Curtain(-1), {{-Opening.x / 2, 0, -0.25f}});
+  model.AddMesh("LeftCurtain", Curtain(1), {{CurtainEdge, 0, -0.2f}});
+  model.AddMesh("RightCurtain", Curtain(-1), {{-CurtainEdge, 0, -0.25f}});
   model.AddMesh("Backdrop", Backdrop(), {{0, 0, -BackdropDepth}});
   model.Save(folder / "Theatre.glb");
 }
