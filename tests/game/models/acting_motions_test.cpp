@@ -76,7 +76,7 @@ TEST(LirraActing, HerHandIsAtEveryPlaceOfTheShogiTableWhenThePieceChangesHands) 
   for (int slot = 0; slot < 7; ++slot) {
     const Vector2 at(slot % 4, slot / 4);
     places.push_back(
-        {"1PPieces", {4 - at.x, at.y + 1}, {-0.22f - 0.085f * at.x, 0.74f, 0.515f + 0.085f * at.y}});
+        {"1PPieces", {4 - at.x, at.y + 1}, {-0.22f - 0.085f * at.x, 0.74f, 0.385f - 0.085f * at.y}});
     places.push_back(
         {"2PPieces", {at.x + 1, 2 - at.y}, {0.22f + 0.085f * at.x, 0.74f, 0.385f - 0.085f * at.y}});
   }

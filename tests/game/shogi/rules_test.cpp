@@ -76,6 +76,16 @@ TEST_F(ShogiRules, GamesEndByCatchTryOrThirdRepetition) {
   EXPECT_EQ(Log.Count("トライっぽいが"), 1);
 }
 
+TEST_F(ShogiRules, ALionThatStaysAfterARefusedTryHasNotWonAndASideWithNoMoveLoses) {
+  // Player 1 walls the lion in on the far row.
+  const Model model = Played(
+      "7,4,3\n0,3,2\n9,7,1\n3,6,2\n11,8,2\n6,7,2\n8,5,2\n1,3,0\n5,2,2\n7,6,2\n10,8,0\n6,9,2\n"
+      "8,5,0\n9,10,2\n5,1,0\n10,9,2\n1,0,0\n3,6,0\n2,1,2\n9,10,2\n-1,2,1\n10,11,2\n-1,3,3\n11,10,2\n");
+  ASSERT_EQ(model.GetMoveHistoryCount(), 24);
+  EXPECT_TRUE(model.GetCurrentPlayerPossibleMoves().empty());
+  EXPECT_EQ(model.GameResult(), Result::WinPlayer2);
+}
+
 TEST_F(ShogiRules, AReplayStopsAtTheFirstLineThatIsNotAPossibleMove) {
   EXPECT_EQ(Played("10,6,lion\r\n1,3,LION\r\n").GetMoveHistoryCount(), 2);
   for (const char* bad :

@@ -23,5 +23,7 @@ void MakeFurniture(const std::filesystem::path& folder);
 void MakePlants(const std::filesystem::path& folder);
 void MakeTheatre(const std::filesystem::path& folder);
 void MakeMonitorRoom(const std::filesystem::path& folder);
+/// The table, its drawer and brush, and the pieces.
+void MakeShogiSet(const std::filesystem::path& folder);
 
 }  // namespace media

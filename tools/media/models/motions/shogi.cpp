@@ -78,6 +78,62 @@ BodyKeys PutOnStand(const Vector3& place) {
   return keys;
 }
 
+// The clips below are for the timelines of the clean-up and the set-up, whose times must agree with them.
+
+/// Holds the drawer's knob from 0.7 to 1.4 s, and moves it between these distances from shut.
+BodyKeys SlideBox(float from, float to) {
+  const auto at_knob = [](float out, float height, const HandShape& shape) {
+    BodyPose pose = Reaching(ShogiTable::BoxKnob - Vector3(0, 0, out), height, shape);
+    pose.Hips.z -= 0.4f * out;
+    return pose;
+  };
+  BodyKeys keys(AtTable());
+  keys.Add(0.35f, at_knob(from + 0.03f, 0.1f, Open));
+  keys.Add(0.62f, at_knob(from, 0, Holding));
+  keys.Add(0.76f);
+  keys.Add(1.32f, at_knob(to, 0, Holding));
+  keys.Add(1.48f);
+  keys.Add(1.75f, at_knob(to + 0.03f, 0.1f, Open));
+  keys.Add(2.1f, AtTable());
+  return keys;
+}
+
+/// Holds the brush from 0.76 to 4.4 s, and draws it from behind `last_row` to the edge between 1.9 and 3.4 s.
+BodyKeys Sweep(const Vector3& last_row) {
+  const Vector3 start = last_row + Vector3(0, 0, 0.065f), end{start.x, start.y, ShogiTable::Edge};
+  BodyKeys keys = Pick(ShogiTable::Brush);
+  keys.Add(1.6f, Reaching(start, CarryHeight, Holding));
+  keys.Add(1.9f, Reaching(start, 0, Holding));
+  for (const float share : {0.2f, 0.4f, 0.6f, 0.8f, 1.0f})
+    keys.Add(1.9f + 1.5f * share, Reaching(start + (end - start) * share, 0, Holding));
+  keys.Add(3.65f, Reaching(end, CarryHeight, Holding));
+  keys.Add(4.1f, Reaching(ShogiTable::Brush, CarryHeight, Holding));
+  LetGo(keys, ShogiTable::Brush, 4.4f);
+  return keys;
+}
+
+/// From 0.5 s on, every 1.3 s, takes a piece from the drawer and puts it down 0.7 s later; the far ones
+/// first.
+BodyKeys SetOut() {
+  constexpr Vector3 Drawer{0.16f, 0.68f, 0.15f};
+  constexpr float Clearance = 0.13f;
+  BodyKeys keys(AtTable());
+  float time = 0.5f;
+  for (const int cell : {9, 10, 11, 7, 4, 0, 1, 2}) {
+    const Vector3 place = ShogiTable::Cell(3 - cell % 3, cell / 3 + 1);
+    keys.Add(time - 0.17f, Reaching(Drawer, Clearance, Open));
+    keys.Add(time, Reaching(Drawer, 0, Holding));
+    keys.Add(time + 0.2f, Reaching(Drawer, Clearance, Holding));
+    keys.Add(time + 0.5f, Reaching(place, 0.05f, Holding));
+    keys.Add(time + 0.66f, Reaching(place, 0, Holding));
+    keys.Add(time + 0.74f);
+    keys.Add(time + 0.88f, Reaching(place, CarryHeight, Open));
+    time += 1.3f;
+  }
+  keys.Add(time, AtTable());
+  return keys;
+}
+
 void AddGrid(ModelFile& file, const std::string& name, int columns, int rows, Vector3 (*place)(int, int),
              BodyKeys (*put)(const Vector3&)) {
   for (int x = 1; x <= columns; ++x) {
@@ -101,6 +157,15 @@ void AddShogi(ModelFile& file) {
   AddGrid(file, "Board", 3, 4, ShogiTable::Cell, PutOnBoard);
   AddGrid(file, "1P", 4, 2, ShogiTable::Player1Slot, PutOnStand);
   AddGrid(file, "2P", 4, 2, ShogiTable::Player2Slot, PutOnStand);
+
+  AddBodyClip(file, "ShogiOpenBox", SlideBox(0, ShogiTable::BoxTravel));
+  AddBodyClip(file, "ShogiShutBox", SlideBox(ShogiTable::BoxTravel, 0));
+  AddBodyClip(file, "ShogiSweepBoard", Sweep(ShogiTable::Cell(2, 4)));
+  AddBodyClip(file, "ShogiSweep1P",
+              Sweep((ShogiTable::Player1Slot(1, 1) + ShogiTable::Player1Slot(4, 1)) / 2.0f));
+  AddBodyClip(file, "ShogiSweep2P",
+              Sweep((ShogiTable::Player2Slot(1, 2) + ShogiTable::Player2Slot(4, 2)) / 2.0f));
+  AddBodyClip(file, "ShogiSetOut", SetOut());
 }
 
 }  // namespace media
