@@ -25,6 +25,6 @@ uniform float _Alpha;
 void main() {
   float core = abs(dot(normalize(v_Normal), normalize(ToEye())));
   float shimmer = 0.9 + 0.1 * sin(v_Along * 9.0 - _Time * 5.0);
-  Finish(v_Color.rgb * 1.2 + 0.3 * pow(core, 12.0), v_Color.a * _Alpha * core * core * shimmer);
+  Finish(v_Color.rgb * 1.2 + 0.25 * pow(core, 24.0), v_Color.a * _Alpha * core * core * shimmer);
 }
 #endif

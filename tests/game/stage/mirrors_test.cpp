@@ -88,10 +88,8 @@ TEST_F(Mirrors, EnlargeEachNamedMeshOnceAndReportTheRest) {
   EXPECT_THAT(vase.Center, IsNear({0, 0, -3}));
   EXPECT_THAT(vase.Extents, IsNear(Vector3(8)));
 
-  const auto enlarged = Game.Find("Player")->GetComponentsInChildren<ResetMeshBoundsForMirror>();
-  ASSERT_EQ(enlarged.size(), 3);
-  for (const auto& mesh : enlarged) {
-    EXPECT_THAT(mesh->Owner().GetComponent<engine::Renderer>()->LocalBounds().Extents, IsNear(Vector3(5)));
+  for (const std::string_view mesh : {"Player/Body/Model/Body", "Player/Wheelchair/Chair", "Housing"}) {
+    EXPECT_THAT(Game.Find<engine::Renderer>(mesh)->LocalBounds().Extents, IsNear(Vector3(5))) << mesh;
   }
   EXPECT_EQ(Game.Log().Count("MeshName=Tailが見つかりませんでした。SceneObject=Logic, State=Enlarge"), 1);
   EXPECT_EQ(Game.Log().Count("MeshName=Hairが見つかりませんでした"), 1);

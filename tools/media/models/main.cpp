@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
                        MakePlayerGear,
                        MakeRooms,
                        MakeFittings,
+                       MakeOptics,
                        MakeMonitorRoom,
                        MakeFurniture,
                        MakePlants,

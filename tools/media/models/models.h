@@ -19,6 +19,7 @@ void MakePlayerGear(const std::filesystem::path& folder);
 void MakeRooms(const std::filesystem::path& folder);
 /// What hangs on a wall or from a ceiling.
 void MakeFittings(const std::filesystem::path& folder);
+void MakeOptics(const std::filesystem::path& folder);
 void MakeFurniture(const std::filesystem::path& folder);
 void MakePlants(const std::filesystem::path& folder);
 void MakeTheatre(const std::filesystem::path& folder);
