@@ -17,6 +17,7 @@
 #include "support/menus.h"
 #include "support/pictures.h"
 #include "support/pointing.h"
+#include "support/sanitizers.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ TEST_F(Stage, KeepsHerInItsGripThroughBothKindsOfPause) {
   EXPECT_THAT(Lirra->Owner().Position(),
               IsNear(Game.Find("Phantom")->FindRecursive("SKLq_C_move_set")->Position()));
   EXPECT_GT(Lirra->Owner().Position().y, 0.6f);
-  EXPECT_EQ(CountAllocations([this] { Game.Step(5); }), 0);
+  // A sanitizer also counts the nodes that the physics library takes for its broad phase.
+  if (!IsSanitized) EXPECT_EQ(CountAllocations([this] { Game.Step(5); }), 0);
 
   User(Game).ShakeHands();
   AwaitCue(Game, "Leave");
