@@ -14,8 +14,8 @@
 
 namespace test {
 
-/// Lirra at the origin of a bare floor, facing the player, who sits 3 m along +z. "Left" and "Right" lie to her
-/// sides, "Near" within a short step, and "Island" beyond her reach.
+/// Lirra at the origin of a bare floor, facing the player, who sits 3 m along +z. "Left" and "Right" lie to
+/// her sides, "Near" within a short step, and "Island" beyond her reach.
 struct ErrandRoom : TestGame {
   using Generic = game::PartnerCommandGeneric;
   using Dialog = game::PartnerCommandDialog;
@@ -39,7 +39,9 @@ struct ErrandRoom : TestGame {
   static game::Partner& Lirra() { return *game::Partner::Instance(); }
   static game::PartnerAI& AI() { return *Lirra().AI(); }
   static engine::Object& Body() { return Lirra().Owner(); }
-  static bool Plays(std::string_view state) { return Lirra().GetAnimator()->GetCurrentStateInfo(0).IsName(state); }
+  static bool Plays(std::string_view state) {
+    return Lirra().GetAnimator()->GetCurrentStateInfo(0).IsName(state);
+  }
   /// The greater of her two hands' aim weights.
   static float Pointing() {
     const auto hands = Lirra().GetAnimator()->Owner().GetComponents<engine::AimIK>();
@@ -82,21 +84,27 @@ struct ErrandRoom : TestGame {
   /// Nothing runs, nothing holds her gaze or her hands, and she stands still.
   [[nodiscard]] bool ComesToRest(Duration limit = 5s) {
     return RunUntil(
-        [] { return Lirra().IsIdle() && Lirra().IsIdleMotion(false) && !Lirra().LocoAgent()->IsNavigating() && Pointing() == 0; },
+        [] {
+          return Lirra().IsIdle() && Lirra().IsIdleMotion(false) && !Lirra().LocoAgent()->IsNavigating() &&
+                 Pointing() == 0;
+        },
         limit);
   }
 
-  /// Starts a machine that has the places as variables. Both arguments are YAML flow maps without their braces.
+  /// Starts a machine that has the places as variables. Both arguments are YAML flow maps without their
+  /// braces.
   engine::Ref<engine::LevelFsm> Level(std::string_view states, std::string_view variables = "") {
     const std::string name = engine::Format("Level{0}", Levels_++);
-    Load(engine::Format("- {{name: {0}, components: [LevelFsm: {{variables: {{{1}}}, states: {{{2}}}}}]}}", name,
-                        engine::Format("object Left: , object Right: , object Island: , {0}", variables), states));
+    Load(engine::Format(
+        "- {{name: {0}, components: [LevelFsm: {{variables: {{{1}}}, states: {{{2}}}}}]}}", name,
+        engine::Format("object Left: , object Right: , object Island: , {0}", variables), states));
     const auto machine = Find<engine::LevelFsm>(name);
     for (const char* place : {"Left", "Right", "Island"}) machine->Variables().Set(place, Find(place));
     Step();
     return machine;
   }
-  [[nodiscard]] bool Reaches(engine::Ref<engine::LevelFsm> machine, std::string_view state, Duration limit = 20s) {
+  [[nodiscard]] bool Reaches(engine::Ref<engine::LevelFsm> machine, std::string_view state,
+                             Duration limit = 20s) {
     return RunUntil([&] { return machine->ActiveStateName() == state; }, limit);
   }
 

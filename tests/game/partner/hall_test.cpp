@@ -23,7 +23,9 @@ struct Hall : testing::Test {
   }
   ~Hall() override { EXPECT_THAT(Game.Log().Complaints(), testing::IsEmpty()); }
 
-  std::string_view StateOf(std::string_view path) const { return Game.Find<engine::LevelFsm>(path)->ActiveStateName(); }
+  std::string_view StateOf(std::string_view path) const {
+    return Game.Find<engine::LevelFsm>(path)->ActiveStateName();
+  }
   bool ReturnsToWaiting(std::string_view offer, Duration limit) {
     return Game.RunUntil([&] { return StateOf(offer) == "Waiting"; }, limit);
   }
@@ -31,7 +33,9 @@ struct Hall : testing::Test {
     const auto has_clip = testing::Matches(testing::Contains(testing::HasSubstr(std::string(clip))));
     return Game.RunUntil([&] { return has_clip(PlayingSounds()); }, limit);
   }
-  static engine::Object& Bone(std::string_view name) { return *Partner::Instance()->GetSkeletonRoot()->FindBone(name); }
+  static engine::Object& Bone(std::string_view name) {
+    return *Partner::Instance()->GetSkeletonRoot()->FindBone(name);
+  }
 
   TestGame Game;
 };
@@ -67,7 +71,8 @@ TEST_F(Hall, NoAndSilenceLeaveTheLeverOnOffer) {
 
 TEST_F(Hall, PointingAtTheOtherLeverWhileSheWalksChangesHerMind) {
   FetchBoxInHall(Game);  // which takes her far from both
-  ASSERT_TRUE(Game.RunUntil([] { return ErrandRoom::Lirra().IsIdleMotion(false) && ErrandRoom::AI().IsIdle(); }));
+  ASSERT_TRUE(
+      Game.RunUntil([] { return ErrandRoom::Lirra().IsIdleMotion(false) && ErrandRoom::AI().IsIdle(); }));
   Shoot(Game, "MoonLever/Offer");
   Shoot(Game, "SunLever/Offer");
   ASSERT_EQ(StateOf("SunLever/Offer"), "Walking");
@@ -76,7 +81,8 @@ TEST_F(Hall, PointingAtTheOtherLeverWhileSheWalksChangesHerMind) {
   User(Game).Nod();
   ASSERT_TRUE(Game.RunUntil([this] { return StateOf("SunLever/Mechanism") == "Pulling"; }));
   Game.Run(0.3s);
-  EXPECT_THAT(Bone("SKLq_R_weapon").Position(), IsNear(Game.Find("SunLever/Model/Handle")->TransformPoint({0, 0.3f, 0}), 0.06f));
+  EXPECT_THAT(Bone("SKLq_R_weapon").Position(),
+              IsNear(Game.Find("SunLever/Model/Handle")->TransformPoint({0, 0.3f, 0}), 0.06f));
   EXPECT_EQ(StateOf("MoonLever/Mechanism"), "Raised");
 }
 
@@ -88,7 +94,8 @@ TEST_F(Hall, SheBringsTheBoxOverBothFloorsAndComesWhenCalled) {
   User(Game).Nod();
   ASSERT_TRUE(Game.RunUntil([this] { return StateOf("Errand") == "Delivered"; }, 30s));
   Game.Run(4s);
-  EXPECT_THAT(Game.Find("Errand/Box")->Position(), IsNear(Game.Find("NearTable")->TransformPoint({0, 0.72f, 0.15f}), 0.03f));
+  EXPECT_THAT(Game.Find("Errand/Box")->Position(),
+              IsNear(Game.Find("NearTable")->TransformPoint({0, 0.72f, 0.15f}), 0.03f));
 
   CallLirraInHall(Game);
   EXPECT_THAT(Partner::Instance()->Owner().Position(), IsNear(Game.Find("Offers/Call")->Position(), 0.2f));
@@ -106,7 +113,8 @@ TEST_F(Hall, TheBoxStaysBehindWhenTheRoomIsLeftWhileSheHoldsIt) {
 
 TEST_F(Hall, LeftAloneSheGlancesAtThePictureAndTheRoomKeepsItsBudget) {
   const auto picture = Game.Find("Furniture/Picture");
-  EXPECT_TRUE(Game.RunUntil([&] { return Partner::Instance()->IK()->GetSmoothLookAt().Target() == picture; }, 20s));
+  EXPECT_TRUE(
+      Game.RunUntil([&] { return Partner::Instance()->IK()->GetSmoothLookAt().Target() == picture; }, 20s));
   const engine::FrameStats cost = MeasureFrame();
   EXPECT_LE(cost.DrawCalls, 150);
   EXPECT_LE(cost.Triangles, 350'000);
@@ -114,7 +122,9 @@ TEST_F(Hall, LeftAloneSheGlancesAtThePictureAndTheRoomKeepsItsBudget) {
 
 TEST_F(Hall, SheIsSeenToPointLookAtThePlayerAndSpeak) {
   Game.Run(5s);
-  const auto mouth = [] { return engine::Distance(Bone("SKLq_C_UpperLip").Position(), Bone("SKLq_C_LowerLip").Position()); };
+  const auto mouth = [] {
+    return engine::Distance(Bone("SKLq_C_UpperLip").Position(), Bone("SKLq_C_LowerLip").Position());
+  };
   const float shut = mouth();
   PointAndListen(Game, "SunLever/Offer");
   EXPECT_TRUE(Game.RunUntil([&] { return mouth() > shut + 0.005f; }, 1s));
@@ -124,7 +134,8 @@ TEST_F(Hall, SheIsSeenToPointLookAtThePlayerAndSpeak) {
 
   Game.Run(1s);
   const Picture picture = TakePicture("hall_question", {.FieldOfView = 40});
-  EXPECT_GT(Brightness(picture.At(Game.Find("SunLever/Offer/Question")->TransformPoint({0, -0.23f, 0}))), 0.8f);
+  EXPECT_GT(Brightness(picture.At(Game.Find("SunLever/Offer/Question")->TransformPoint({0, -0.23f, 0}))),
+            0.8f);
   const engine::Object& hand = Bone("SKLq_R_Hand");
   EXPECT_LT(engine::Angle(hand.Right(), Game.Find("SunLever/Offer")->Position() - hand.Position()), 3);
   EXPECT_LT(engine::Angle(head.Forward(), eyes - head.Position()), 20);

@@ -26,9 +26,12 @@ TEST(DialogAction, ReactsToEachEndingBeforeItReportsIt) {
   } cases[] = {
       {[](ErrandRoom& room, Command&) { Listener(room).Nod(); }, "dialogYes", Answer::Yes, Reason::None},
       {[](ErrandRoom& room, Command&) { Listener(room).ShakeHead(); }, "dialogNo", Answer::No, Reason::None},
-      {[](ErrandRoom&, Command& asked) { asked.TimeoutSec = 3; }, "dialogCancel", Answer::None, Reason::Timeout},
-      {[](ErrandRoom&, Command& asked) { asked.RequestCancel(); }, "dialogCancel", Answer::None, Reason::Cancelled},
-      {[](ErrandRoom& room, Command&) { room.Push(room.WaitFor(0)); }, "dialogCancel", Answer::None, Reason::Cancelled},
+      {[](ErrandRoom&, Command& asked) { asked.TimeoutSec = 3; }, "dialogCancel", Answer::None,
+       Reason::Timeout},
+      {[](ErrandRoom&, Command& asked) { asked.RequestCancel(); }, "dialogCancel", Answer::None,
+       Reason::Cancelled},
+      {[](ErrandRoom& room, Command&) { room.Push(room.WaitFor(0)); }, "dialogCancel", Answer::None,
+       Reason::Cancelled},
   };
   for (const auto& [ending, reaction, result, failure] : cases) {
     SCOPED_TRACE(engine::Format("{0}, {1}", result, failure));

@@ -135,7 +135,8 @@ TEST(GenericAction, CarriesItsLookAlongAChainButNeverBeyondIt) {
     if (second != "question") next = second == "wait" ? room.WaitFor(0.5f) : glance(room, "Right");
     room.AI().PushChain("", {first, next, room.WaitFor(0.5f)});
     room.Run(0.2s);
-    EXPECT_EQ(room.Lirra().GetLookAtAI()->ActiveRequest()->Target, second == "wait" ? room.Find("Left") : nullptr);
+    EXPECT_EQ(room.Lirra().GetLookAtAI()->ActiveRequest()->Target,
+              second == "wait" ? room.Find("Left") : nullptr);
 
     ASSERT_TRUE(room.Ends(first));
     room.Run(0.2s);
@@ -167,7 +168,9 @@ TEST(GenericAction, SpeaksUntilItEndsAndNoLonger) {
   room.Push(command);
   room.Step(4);
   EXPECT_THAT(PlayingSounds(), testing::Contains(testing::HasSubstr("VoiceYes02")));
-  const auto says_more = [] { return testing::Matches(testing::Contains(testing::HasSubstr("VoiceNo02")))(PlayingSounds()); };
+  const auto says_more = [] {
+    return testing::Matches(testing::Contains(testing::HasSubstr("VoiceNo02")))(PlayingSounds());
+  };
   EXPECT_FALSE(room.RunUntil(says_more, 3s));
   EXPECT_TRUE(command->IsSucceeded());
 }

@@ -122,10 +122,12 @@ TEST_F(Arbiter, ExpiresOnlyCommandsOfAWaitingChain) {
   };
   Start("Busy", {Command("Running", 50)});
   AI->PushChain("Busy", {expiring("BehindTheRunning", {Expiry::Time, "0"})});
-  AI->PushChain("", {expiring("Timed", {Expiry::Time, "1.5"}), expiring("Flagged", {Expiry::GlobalVariable, "TooLate"}),
-                     expiring("Checked", PartnerCommand::ExpireCondition([] { return true; })),
-                     expiring("Unreadable", {Expiry::Time, "soon"}), expiring("NoFunction", {Expiry::CheckFunction, ""}),
-                     expiring("Unknown", {Expiry::GlobalVariable, "Nothing"})});
+  AI->PushChain(
+      "",
+      {expiring("Timed", {Expiry::Time, "1.5"}), expiring("Flagged", {Expiry::GlobalVariable, "TooLate"}),
+       expiring("Checked", PartnerCommand::ExpireCondition([] { return true; })),
+       expiring("Unreadable", {Expiry::Time, "soon"}), expiring("NoFunction", {Expiry::CheckFunction, ""}),
+       expiring("Unknown", {Expiry::GlobalVariable, "Nothing"})});
   Game.Run(1.4s);
   EXPECT_THAT(Ends, ElementsAre("Checked-"));
   Game.Run(0.2s);

@@ -11,9 +11,10 @@ namespace {
 /// "Start" goes on to "Check", which is the checkpoint and waits for GO; "Ask" runs the request.
 engine::Ref<engine::LevelFsm> Requester(ErrandRoom& room, std::string_view request) {
   const auto level = room.Level(
-      engine::Format("Start: {{on: {{GO: Check}}}}, Check: {{do: [RPABeginAction], on: {{GO: Ask}}}}, "
-                     "Ask: {{do: [{0}], next: Finished}}, Finished: {{}}, Done: {{}}, Yes: {{}}, No: {{}}, Cancel: {{}}",
-                     request),
+      engine::Format(
+          "Start: {{on: {{GO: Check}}}}, Check: {{do: [RPABeginAction], on: {{GO: Ask}}}}, "
+          "Ask: {{do: [{0}], next: Finished}}, Finished: {{}}, Done: {{}}, Yes: {{}}, No: {{}}, Cancel: {{}}",
+          request),
       "string RPACheckPoint: '', bool Withdraw: true");
   level->SendEvent("GO");
   level->SendEvent("GO");
@@ -29,7 +30,8 @@ void Refuse(ErrandRoom& room) {
 
 TEST(PartnerRequests, PushAfterTheirDelayAndSucceedWithTheLastCommand) {
   ErrandRoom room;
-  const auto level = Requester(room, R"(RequestPartnerChainAction: {DelayTime: 1.5, WaitChain: true, SucceededEvent: Done,
+  const auto level =
+      Requester(room, R"(RequestPartnerChainAction: {DelayTime: 1.5, WaitChain: true, SucceededEvent: Done,
       Actions: [{ActionName: Rest, WaitActionTime: 1}, {ActionName: Go, MoveTarget: $Right, GoalRadius: 0.1},
                 {ActionName: Bow, ArrivedAnimTrigger: Bow}]})");
   room.Run(1.45s);
@@ -43,7 +45,9 @@ TEST(PartnerRequests, PushAfterTheirDelayAndSucceedWithTheLastCommand) {
 }
 
 TEST(PartnerRequests, NeverWaitForEverOnACommandThatWillNotRun) {
-  const auto behind_a_failure = [](ErrandRoom& room) { room.AI().PushChain("Joint", {room.WalkTo("Island")}); };
+  const auto behind_a_failure = [](ErrandRoom& room) {
+    room.AI().PushChain("Joint", {room.WalkTo("Island")});
+  };
   const auto while_busy = [](ErrandRoom& room) {
     room.Push(room.WaitFor(60));
     room.Step();
@@ -57,19 +61,24 @@ TEST(PartnerRequests, NeverWaitForEverOnACommandThatWillNotRun) {
       room.Push(urgent);
     });
   };
-  const char* const action = "RequestPartnerAction: {ChainName: Joint, WaitAction: true, SucceededEvent: Done}";
+  const char* const action =
+      "RequestPartnerAction: {ChainName: Joint, WaitAction: true, SucceededEvent: Done}";
   const char* const question = "PartnerDialogAction: {ChainName: Joint, YesEvent: Yes, CancelEvent: Cancel}";
   const struct {
     std::function<void(ErrandRoom&)> Before;
     const char* Request;
     const char* Outcome;
   } cases[] = {
-      {[](ErrandRoom&) {}, "RequestPartnerAction: {WaitAction: true, Action: {MoveTarget: $Island, GoalRadius: 0.1}}", "Check"},
+      {[](ErrandRoom&) {},
+       "RequestPartnerAction: {WaitAction: true, Action: {MoveTarget: $Island, GoalRadius: 0.1}}", "Check"},
       {behind_a_failure, action, "Check"},
       {trimmed_later, action, "Check"},
       {Refuse, action, "Check"},
       {Refuse, "RequestPartnerAction: {DelayTime: 0.5}", "Check"},
-      {while_busy, "RequestPartnerChainAction: {WaitChain: true, Actions: [{ExpireConditionType: Time, ExpireConditionParam: '1'}]}", "Check"},
+      {while_busy,
+       "RequestPartnerChainAction: {WaitChain: true, Actions: [{ExpireConditionType: Time, "
+       "ExpireConditionParam: '1'}]}",
+       "Check"},
       {behind_a_failure, question, "Cancel"},
       {trimmed_later, question, "Cancel"},
       {Refuse, question, "Cancel"},
@@ -88,7 +97,8 @@ TEST(PartnerRequests, ARefusalOnEntryGoesRoundOnceAFrame) {
   ErrandRoom room;
   Refuse(room);
   const auto level = room.Level(
-      "Start: {do: [AddInt: {variable: $Tries, value: 1}, RequestPartnerAction: {WaitAction: true, SucceededEvent: Done}]}, Done: {}",
+      "Start: {do: [AddInt: {variable: $Tries, value: 1}, RequestPartnerAction: {WaitAction: true, "
+      "SucceededEvent: Done}]}, Done: {}",
       "int Tries: 0");
   const int32_t& tries = *level->Variables().Find<int32_t>("Tries");
   const int32_t before = tries;
@@ -140,7 +150,10 @@ TEST(PartnerRequests, WarpHerOntoTheirTarget) {
 }
 
 TEST(PartnerDialogAction, PointsWithTheNearerHand) {
-  for (const auto& [target, pose] : {std::pair("$Right", "dialogLoopR"), {"$Left", "dialogLoopL"}, {"$Island", "dialogLoopL"}, {"null", "dialogLoopL"}}) {
+  for (const auto& [target, pose] : {std::pair("$Right", "dialogLoopR"),
+                                     {"$Left", "dialogLoopL"},
+                                     {"$Island", "dialogLoopL"},
+                                     {"null", "dialogLoopL"}}) {
     ErrandRoom room;
     Requester(room, engine::Format("PartnerDialogAction: {{ReferenceObject: {0}}}", target));
     EXPECT_TRUE(room.RunUntil([&] { return room.Plays(pose); }, 2s)) << target;
@@ -164,7 +177,8 @@ TEST(PartnerDialogAction, CanIgnoreAnAnswerThatLeadsNowhere) {
 
 TEST(PartnerDialogAction, IsWithdrawnByItsFlagButNotByAStaleOne) {
   ErrandRoom room;
-  const auto level = Requester(room, "PartnerDialogAction: {ReferenceObject: $Left, CancelFlag: $Withdraw, CancelEvent: Cancel}");
+  const auto level = Requester(
+      room, "PartnerDialogAction: {ReferenceObject: $Left, CancelFlag: $Withdraw, CancelEvent: Cancel}");
   EXPECT_FALSE(room.Reaches(level, "Cancel", 5s));
   level->Variables().Set("Withdraw", true);
   EXPECT_TRUE(room.Reaches(level, "Cancel", 2s));

@@ -24,8 +24,14 @@ class Storm {
         lirra.SetEventMode(false);
         return lirra.Reset();
       case 1: lirra.ForceIdle(Roll(2)); return Room_.AI().Reset();
-      case 2: lirra.SetAIEnabled(false); Room_.Step(Roll(20)); return lirra.SetAIEnabled(true);
-      case 3: IsPaused_ ? Room_.Resume() : Room_.Pause(); IsPaused_ = !IsPaused_; return;
+      case 2:
+        lirra.SetAIEnabled(false);
+        Room_.Step(Roll(20));
+        return lirra.SetAIEnabled(true);
+      case 3:
+        IsPaused_ ? Room_.Resume() : Room_.Pause();
+        IsPaused_ = !IsPaused_;
+        return;
       case 4:
         if (!Targets_.empty()) DestroyTarget();
         return;

@@ -34,7 +34,8 @@ TEST(Partner, WearsACopyOfHerSecondModelAndKeepsHerController) {
   EXPECT_EQ(Published("PARTNER_ANIMATOR"), summer);
   EXPECT_FALSE(everyday->IsActive());
   EXPECT_EQ(lirra.GetAnimator()->Controller(), controller);
-  EXPECT_TRUE(lirra.NeckTransform()->IsChildOf(*summer) && Published("PARTNER_EYEPOINTER_DETECTOR")->IsChildOf(*summer));
+  EXPECT_TRUE(lirra.NeckTransform()->IsChildOf(*summer) &&
+              Published("PARTNER_EYEPOINTER_DETECTOR")->IsChildOf(*summer));
 
   const auto walk = room.Push(room.WalkTo("Left"));
   const auto steps = testing::Matches(testing::Contains(testing::HasSubstr("Footstep")));
@@ -71,7 +72,8 @@ TEST(Partner, StopsAndForgetsInEventMode) {
   room.Run(1.5s);
   EXPECT_EQ(room.Lirra().IdleTimer(), -1);
   room.Lirra().SetEventMode(true);
-  EXPECT_FALSE(room.Lirra().LocoAgent()->IsNavigating() || room.AI().CurrentChain() || room.Lirra().GetFootstep()->IsEnabled());
+  EXPECT_FALSE(room.Lirra().LocoAgent()->IsNavigating() || room.AI().CurrentChain() ||
+               room.Lirra().GetFootstep()->IsEnabled());
   room.Run(2s);
   EXPECT_FALSE(room.Lirra().IsIdle());
 
@@ -123,7 +125,8 @@ TEST(PartnerModelBinding, GivesTheRibbonItsOwnCollidersBackWhateverWasAdded) {
   const size_t own_spheres = ribbon.SphereColliders().size();
   const auto post = room.Find<engine::Collider>("Post"), knob = room.Find<engine::Collider>("Knob");
 
-  model.AddRibbonClothColliders(std::array{post, knob, room.Find<engine::Collider>("Stray"), Ref<engine::Collider>()});
+  model.AddRibbonClothColliders(
+      std::array{post, knob, room.Find<engine::Collider>("Stray"), Ref<engine::Collider>()});
   EXPECT_TRUE(room.Log().Has("レイヤーをClothColliderに設定してください。SceneObject:Stray"));
   EXPECT_EQ(ribbon.CapsuleColliders().front(), post);
 
