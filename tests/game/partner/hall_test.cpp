@@ -21,7 +21,10 @@ struct Hall : testing::Test {
     Game.Provide("Scenes/Gallery", RoomScene()).Provide("Scenes/Workshop", RoomScene());
     StartIn(Game, "Hall");
   }
-  ~Hall() override { EXPECT_THAT(Game.Log().Complaints(), testing::IsEmpty()); }
+  ~Hall() override {
+    Game.Log().Take("ポインタが既に消えた");  // she may notice a beam only as it ends
+    EXPECT_THAT(Game.Log().Complaints(), testing::IsEmpty());
+  }
 
   std::string_view StateOf(std::string_view path) const {
     return Game.Find<engine::LevelFsm>(path)->ActiveStateName();

@@ -75,7 +75,7 @@ TEST(DialogAction, GivesUpWithNoReactionWhenThePoseNeverComes) {
     if (reason == Reason::Cancelled) question->RequestCancel();
     ASSERT_TRUE(room.Ends(question, 1.1s));
     EXPECT_EQ(question->Reason, reason);
-    EXPECT_FALSE(room.RunUntil([&] { return !room.Plays("idle"); }, 1s));
+    EXPECT_FALSE(room.RunUntil([&] { return !room.Plays("Idle"); }, 1s));
   }
 }
 

@@ -29,7 +29,7 @@ TEST(GenericAction, WaitsThenWalksThenPlaysItsMotionToTheEnd) {
   EXPECT_THAT(room.Body().Position(), IsNear({-2.5f, 0, 0.5f}, 0.005f));
   EXPECT_FALSE(walk->IsEnded());
   ASSERT_TRUE(room.Ends(walk));
-  EXPECT_TRUE(walk->IsSucceeded() && room.Plays("idle"));
+  EXPECT_TRUE(walk->IsSucceeded() && room.Plays("Idle"));
   EXPECT_TRUE(room.ComesToRest(0.1s));
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/partner/errand_room.h"
 #include "support/matchers.h"
+#include "support/sanitizers.h"
 
 using namespace test;
 
@@ -96,7 +97,7 @@ class Storm {
 }  // namespace
 
 TEST(Partner, IsIdleAndObedientAfterAnyStorm) {
-  for (uint32_t seed = 1; seed <= 8; ++seed) {
+  for (uint32_t seed = 1; seed <= (IsSanitized ? 2 : 8); ++seed) {
     SCOPED_TRACE(seed);
     ErrandRoom room(seed);
     Storm storm(room, seed);
