@@ -13,13 +13,25 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/xr/desktop/desktop_device.h"
 #include "engine/xr/headset.h"
+#include "engine/xr/openxr/openxr_device.h"
 
 namespace {
 
-std::shared_ptr<engine::Device> PickDevice() {
-  auto device = engine::OpenDesktopDevice("Lirra");
-  std::fputs(engine::Format("Lirra, on the desktop:\n{0}", engine::DesktopControls()).c_str(), stdout);
+void Say(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
   std::fflush(stdout);
+}
+
+std::shared_ptr<engine::Device> PickDevice() {
+  try {
+    auto headset = engine::OpenHeadsetDevice("Lirra");
+    Say(engine::Format("Lirra, in the headset: {0}\n", headset->Model()));
+    return headset;
+  } catch (const engine::HeadsetError& error) {
+    Say(engine::Format("Not in a headset, because {0}.\n", error.what()));
+  }
+  auto device = engine::OpenDesktopDevice("Lirra");
+  Say(engine::Format("Lirra, on the desktop:\n{0}", engine::DesktopControls()));
   return device;
 }
 

@@ -23,6 +23,9 @@ struct Viewport {
   int32_t Height = 0;
 };
 
+/// How a device reads the colours in its framebuffer.
+enum class Encoding { Srgb, Linear };
+
 /// What differs between the copies of a mesh in one draw call.
 struct DrawInstance {
   std::array<Vector4, 3> Rows;  ///< Of the object-to-world matrix.
@@ -59,7 +62,8 @@ class Gpu {
   void Resolve(const RenderTexture& target);
 
   /// Copies a part of `source` to a device's framebuffer, stretching it if the sizes differ.
-  void Present(const RenderTexture& source, const Viewport& from, uint32_t framebuffer, const Viewport& to);
+  void Present(const RenderTexture& source, const Viewport& from, uint32_t framebuffer, const Viewport& to,
+               Encoding encoding);
   ImageData Read(const RenderTexture& source);
 
   /// Frees the copies of meshes and textures that no longer exist.

@@ -24,8 +24,13 @@ void Graphics::Draw(Gpu& gpu, std::span<const EyeView> eyes) {
   if (eyes.empty()) return;
   DrawCameras(&gpu, eyes, RenderScale_, gpu.IsSoftware() ? 0 : Msaa_);
   for (size_t i = 0; i < eyes.size(); ++i) {
-    gpu.Present(*EyeTexture_, AreaOfEye(*EyeTexture_, i, eyes.size()), eyes[i].Framebuffer, eyes[i].Area);
+    gpu.Present(*EyeTexture_, AreaOfEye(*EyeTexture_, i, eyes.size()), eyes[i].Framebuffer, eyes[i].Area,
+                eyes[i].Colors);
   }
+}
+
+void Graphics::RepeatFirstEye(Gpu& gpu, size_t eye_count, const Viewport& area) {
+  gpu.Present(*EyeTexture_, AreaOfEye(*EyeTexture_, 0, eye_count), 0, area, Encoding::Srgb);
 }
 
 ImageData Graphics::Capture(Gpu& gpu, std::span<const EyeView> eyes, int32_t samples) {

@@ -17,6 +17,7 @@ struct EyeView {
   Lens Opening;
   uint32_t Framebuffer = 0;  ///< A GL name; 0 is the window. It needs no depth and must not be multisampled.
   Viewport Area;             ///< The same size for both eyes.
+  Encoding Colors = Encoding::Srgb;
 };
 
 /// Draws the world: the cameras that have textures, then the main one. Reach it as Global<Graphics>().
@@ -25,6 +26,9 @@ class Graphics {
  public:
   /// For one eye or two. A software driver is spared MSAA, which would cost it most of its speed.
   void Draw(Gpu& gpu, std::span<const EyeView> eyes);
+  /// Copies the first of the pictures that Draw has just made to an area of the window, which may overhang
+  /// it.
+  void RepeatFirstEye(Gpu& gpu, size_t eye_count, const Viewport& area);
   /// The eyes' pictures side by side, each of its area's size; their framebuffers are not used.
   ImageData Capture(Gpu& gpu, std::span<const EyeView> eyes, int32_t samples);
   /// All that Draw does but the drawing, with no GL context: for the cameras' pass lists, the globals and the

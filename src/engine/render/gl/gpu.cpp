@@ -113,12 +113,13 @@ void Gpu::Resolve(const RenderTexture& target) {
   State_->Target = nullptr;
 }
 
-void Gpu::Present(const RenderTexture& source, const Viewport& from, uint32_t framebuffer,
-                  const Viewport& to) {
+void Gpu::Present(const RenderTexture& source, const Viewport& from, uint32_t framebuffer, const Viewport& to,
+                  Encoding encoding) {
   State_->Textures.Get(source).BindForReading(source.Descriptor());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  // The bytes go across as they are, since a window shows sRGB even where its format does not say so.
-  if (State_->CanCopyUnconverted) glDisable(SrgbConversion);
+  // For sRGB the bytes go across as they are, since a window shows sRGB even where its format does not say
+  // so.
+  if (State_->CanCopyUnconverted && encoding == Encoding::Srgb) glDisable(SrgbConversion);
   const bool same_size = from.Width == to.Width && from.Height == to.Height;
   glBlitFramebuffer(from.X, from.Y, from.X + from.Width, from.Y + from.Height, to.X, to.Y + to.Height,
                     to.X + to.Width, to.Y, GL_COLOR_BUFFER_BIT, same_size ? GL_NEAREST : GL_LINEAR);

@@ -1,5 +1,6 @@
 #include "engine/xr/desktop/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -53,6 +54,11 @@ Viewport Window::Area() const {
   Viewport area;
   SDL_GL_GetDrawableSize(Handle_.get(), &area.Width, &area.Height);
   return area;
+}
+
+void Window::Clear() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Gpu_->Clear(Color::Black);
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(Handle_.get()); }

@@ -18,6 +18,8 @@ class Window {
   Gpu& GetGpu() { return *Gpu_; }
   /// All of its pixels.
   Viewport Area() const;
+  /// Fills framebuffer 0 with black.
+  void Clear();
   /// Shows what has been drawn into framebuffer 0.
   void Swap();
 
