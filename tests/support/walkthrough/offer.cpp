@@ -11,6 +11,13 @@ namespace test {
 
 using game::Partner;
 
+void AwaitState(TestGame& game, std::string_view path, std::string_view state) {
+  const auto machine = game.Find<engine::LevelFsm>(path);
+  Await(
+      game, engine::Format("{0} to reach {1}", path, state),
+      [&] { return machine->ActiveStateName() == state; }, 30s);
+}
+
 void AwaitQuestion(TestGame& game, std::string_view offer) {
   const auto machine = game.Find<engine::LevelFsm>(offer);
   const auto is_asking = [machine] { return machine->ActiveStateName() == "Asking"; };

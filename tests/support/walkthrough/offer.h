@@ -8,6 +8,8 @@
 
 namespace test {
 
+/// Runs until the machine on any object is in that state.
+void AwaitState(TestGame& game, std::string_view path, std::string_view state);
 /// Runs until Lirra holds the pose of her question about it, with the player looking at her.
 void AwaitQuestion(TestGame& game, std::string_view offer);
 /// Points at it, and awaits the question.

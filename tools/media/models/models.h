@@ -23,6 +23,9 @@ void MakeOptics(const std::filesystem::path& folder);
 void MakeFurniture(const std::filesystem::path& folder);
 void MakePlants(const std::filesystem::path& folder);
 void MakeTheatre(const std::filesystem::path& folder);
+void MakeGarden(const std::filesystem::path& folder);
+void MakeRailway(const std::filesystem::path& folder);
+void MakeWorkshop(const std::filesystem::path& folder);
 void MakeMonitorRoom(const std::filesystem::path& folder);
 /// The table, its drawer and brush, and the pieces.
 void MakeShogiSet(const std::filesystem::path& folder);

@@ -11,6 +11,7 @@
 
 namespace game {
 
+class PartnerModelBinding;
 class DepthTextureController;
 class QVAdditionalCameraData;
 class ShaderPropertiesObject;
@@ -100,6 +101,7 @@ class Room : public engine::Component {
   Ref<DepthTextureController> DepthTextureController_;
   bool IsSceneLoaded_ = false;  // it was this room that loaded the additional scene
   Ref<QVAdditionalCameraData> CameraData_;
+  Ref<PartnerModelBinding> EnteredModel_;  // has the ribbon colliders; the level may have bound another since
 };
 
 }  // namespace game

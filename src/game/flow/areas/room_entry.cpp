@@ -104,7 +104,8 @@ void Room::PlacePartner() {
     Log::Warning("{0}: _PartnerEntryTransform is not set", Name());
   }
   partner->Reset();
-  partner->CurrentModelBinding()->AddRibbonClothColliders(PartnerRibbonColliders_);
+  EnteredModel_ = partner->CurrentModelBinding();
+  EnteredModel_->AddRibbonClothColliders(PartnerRibbonColliders_);
   if (HasPartnerLook()) {
     partner->GetMeshRoot()->SetShaderProperties(PartnerShaderPropertiesObject_->GetShaderProperties());
   }
@@ -114,7 +115,7 @@ void Room::ReleasePartner() {
   if (!Partner::IsExists()) return;
   const Ref<Partner> partner = Partner::Instance();
   partner->ForceIdle(false);
-  partner->CurrentModelBinding()->RevertRibbonClothColliders();
+  if (EnteredModel_) EnteredModel_->RevertRibbonClothColliders();
   if (HasPartnerLook()) partner->GetMeshRoot()->ClearShaderProperties();
   partner->SetEventMode(true);
 }

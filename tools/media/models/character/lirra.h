@@ -14,6 +14,8 @@ struct Outfit {
 void BuildBody(MeshBuilder& mesh, const Outfit& outfit);
 /// The hair, with its bow or hat.
 void BuildHair(MeshBuilder& mesh, const Outfit& outfit);
+/// Her everyday hair under a stationmaster's cap.
+void BuildCappedHair(MeshBuilder& mesh, const Outfit& outfit);
 /// The two tails of the ribbon, as a coarse sheet that a cloth can move.
 void BuildRibbonTails(MeshBuilder& mesh, const Outfit& outfit);
 
