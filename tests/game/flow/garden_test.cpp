@@ -43,7 +43,9 @@ TEST(Garden, ShowsHerLinesOneAtATimeAboveHerHat) {
 
     const Picture picture = TakePicture(engine::Format("garden_{0}", name));
     const engine::Vector3 lower_edge = line->Position() + engine::Vector3(0, -0.175f, 0);
-    EXPECT_TRUE(LooksLike(picture.At(lower_edge), picture.At(line->Position() + engine::Vector3(1.02f, 0, 0)))) << name;
+    EXPECT_TRUE(
+        LooksLike(picture.At(lower_edge), picture.At(line->Position() + engine::Vector3(1.02f, 0, 0))))
+        << name;
     EXPECT_LE(MeasureFrame().DrawCalls, 150);
   }
 }

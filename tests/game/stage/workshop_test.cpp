@@ -48,8 +48,9 @@ class Workshop : public testing::Test {
   }
 
   static bool HasMedalTrophy() {
-    return std::ranges::any_of(game::SaveDataManager::Instance()->GetSystemData().TrophyProgressList(),
-                               [](const auto& trophy) { return trophy.Id == "Medallist" && trophy.IsCompleted; });
+    return std::ranges::any_of(
+        game::SaveDataManager::Instance()->GetSystemData().TrophyProgressList(),
+        [](const auto& trophy) { return trophy.Id == "Medallist" && trophy.IsCompleted; });
   }
   static bool WearsCap() {
     return game::Partner::Instance()->GetMeshRoot()->ContainsSkinnedMeshRenderer("Hair (copy)");
@@ -74,7 +75,8 @@ TEST_F(Workshop, IsSolvedByPointingAndNoddingAndTheCapStaysBehind) {
   AwaitArea(Game, "Stage");
   EXPECT_TRUE(HasMedalTrophy());
   EXPECT_FALSE(WearsCap());
-  EXPECT_TRUE(game::Partner::Instance()->GetMeshRoot()->FindSkinnedMeshRenderer("Hair")->IsActiveAndEnabled());
+  EXPECT_TRUE(
+      game::Partner::Instance()->GetMeshRoot()->FindSkinnedMeshRenderer("Hair")->IsActiveAndEnabled());
 }
 
 TEST_F(JapaneseWorkshop, CanStillBeSolvedAfterEveryDeadEndAndAWayTriedTwice) {

@@ -145,7 +145,8 @@ void BuildCappedHair(MeshBuilder& mesh, const Outfit& outfit) {
   BuildLocks(mesh);
   for (const Side side : Sides) BuildPigtail(mesh, outfit, side);
   mesh.Bind(Rig::Get().Head).Place({{0, 1.385f, -0.012f}, Euler(-12, 0, 0)});
-  mesh.Paint(0x24344E).Lathe({}, {{0.128f, 0}, {0.128f, 0.04f}, {0.155f, 0.08f}, {0.15f, 0.092f}, {0, 0.1f}}, 20);
+  mesh.Paint(0x24344E).Lathe({}, {{0.128f, 0}, {0.128f, 0.04f}, {0.155f, 0.08f}, {0.15f, 0.092f}, {0, 0.1f}},
+                             20);
   mesh.Paint(0x16161C).Ellipsoid({0, 0.002f, 0.09f}, {0.11f, 0.007f, 0.1f}, 14);
   mesh.Paint(outfit.Ribbon).Lathe({}, {{0.131f, 0.006f}, {0.131f, 0.036f}}, 20);
   mesh.Paint(outfit.Trim).Ellipsoid({0, 0.056f, 0.14f}, {0.024f, 0.022f, 0.008f}, 8);

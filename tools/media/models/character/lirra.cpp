@@ -33,8 +33,13 @@ void SaveCap(const Outfit& outfit, const std::filesystem::path& path) {
 }  // namespace
 
 void MakeLirra(const std::filesystem::path& folder) {
-  constexpr Outfit Everyday{.Dress = 0x2F6F8F, .Blouse = 0xFFF3DE, .Trim = 0xF0C060, .Ribbon = 0xD83A44,
-      .Stockings = 0x4A3C4C, .Shoes = 0x8A5232, .WearsHat = false};
+  constexpr Outfit Everyday{.Dress = 0x2F6F8F,
+                            .Blouse = 0xFFF3DE,
+                            .Trim = 0xF0C060,
+                            .Ribbon = 0xD83A44,
+                            .Stockings = 0x4A3C4C,
+                            .Shoes = 0x8A5232,
+                            .WearsHat = false};
   SaveLirra(Everyday, folder / "Lirra.glb");
   SaveCap(Everyday, folder / "LirraCap.glb");
   SaveLirra({.Dress = 0xFFFAF0,

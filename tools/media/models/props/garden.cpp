@@ -17,7 +17,8 @@ MeshBuilder Pickets(float length) {
   mesh.Faceted(true).Paint(Whitewash);
   for (const float y : {0.25f, 0.62f}) mesh.Box({length / 2, y, 0.025f}, {length, 0.06f, 0.025f});
   for (int i = 0; i < count; ++i) {
-    mesh.Lathe({length * Share(2 * i + 1, 2 * count), 0.04f, 0}, {{0.05f, 0}, {0.05f, 0.74f}, {0, 0.84f}}, 4, 0.3f);
+    mesh.Lathe({length * Share(2 * i + 1, 2 * count), 0.04f, 0}, {{0.05f, 0}, {0.05f, 0.74f}, {0, 0.84f}}, 4,
+               0.3f);
   }
   return mesh;
 }
@@ -27,7 +28,9 @@ void BuildBloom(MeshBuilder& mesh, const Vector3& center, float radius, int seed
   mesh.Paint(Petals[seed % Petals.size()]).Ellipsoid(center, Vector3(radius), 6);
 }
 
-Vector3 ScatterAround(int seed) { return Vector3(Scatter(seed), Scatter(seed + 300), Scatter(seed + 600)) * 2.0f - 1.0f; }
+Vector3 ScatterAround(int seed) {
+  return Vector3(Scatter(seed), Scatter(seed + 300), Scatter(seed + 600)) * 2.0f - 1.0f;
+}
 
 /// A rose arch, 1.6 m wide. "Left" and "Right" open by turning about y.
 void MakeGate(const std::filesystem::path& folder) {
@@ -45,7 +48,8 @@ void MakeGate(const std::filesystem::path& folder) {
   arch.Faceted(true);
   for (int i = 4; i <= Tufts - 4; ++i) {
     const Vector3 tuft = hoop[i].Position + ScatterAround(i) * 0.06f;
-    arch.Paint(Lerp(Rgb(0x3F7A48), Rgb(0x7FB456), Scatter(i))).Ellipsoid(tuft, Vector3(0.11f + 0.05f * Scatter(i + 9)), 6);
+    arch.Paint(Lerp(Rgb(0x3F7A48), Rgb(0x7FB456), Scatter(i)))
+        .Ellipsoid(tuft, Vector3(0.11f + 0.05f * Scatter(i + 9)), 6);
     BuildBloom(arch, tuft + ScatterAround(i + 50) * 0.08f + Vector3(0, 0, -0.12f), 0.055f, i);
   }
 

@@ -16,7 +16,8 @@ constexpr float HalfGauge = 0.042f;
 void MakeTrack(float shift, const std::filesystem::path& path) {
   constexpr int Steps = 16, Sleepers = 8;
   const auto frame_at = [shift](float t) {
-    return Frame{{shift * Ramp(0, 1, t), 0, PieceLength * t}, LookRotation({shift * 6 * t * (1 - t), 0, PieceLength})};
+    return Frame{{shift * Ramp(0, 1, t), 0, PieceLength * t},
+                 LookRotation({shift * 6 * t * (1 - t), 0, PieceLength})};
   };
   const auto line = [&](float x, float y, float radius) {
     std::vector<TubePoint> points;
@@ -28,9 +29,12 @@ void MakeTrack(float shift, const std::filesystem::path& path) {
   MeshBuilder track, light;
   for (const float x : {-HalfGauge, HalfGauge}) track.Paint(0xD8DCE2).Tube(line(x, 0.014f, 0.007f), Bar);
   for (int i = 0; i < Sleepers; ++i) {
-    track.Place(frame_at(Share(2 * i + 1, 2 * Sleepers))).Paint(DarkWood).Box({0, 0.004f, 0}, {0.135f, 0.008f, 0.034f});
+    track.Place(frame_at(Share(2 * i + 1, 2 * Sleepers)))
+        .Paint(DarkWood)
+        .Box({0, 0.004f, 0}, {0.135f, 0.008f, 0.034f});
   }
-  light.Use(Material::Glow()).Tube(line(0, 0.01f, 0.03f), {.Sides = 6, .Flatness = 0.4f, .Facing = {0, 1, 0}});
+  light.Use(Material::Glow())
+      .Tube(line(0, 0.01f, 0.03f), {.Sides = 6, .Flatness = 0.4f, .Facing = {0, 1, 0}});
 
   ModelFile model;
   model.AddMesh("Track", std::move(track));
@@ -45,7 +49,8 @@ MeshBuilder Engine() {
   mesh.Rod({0, 0.095f, -0.03f}, {0, 0.095f, 0.1f}, 0.04f, 12);
   mesh.Paint(LampLight).Box({0, 0.125f, -0.07f}, {0.104f, 0.034f, 0.05f});
   mesh.Paint(Iron).Box({0, 0.162f, -0.07f}, {0.116f, 0.014f, 0.105f}, 0.005f);
-  mesh.Lathe({0, 0.125f, 0.068f}, {{0.013f, 0}, {0.013f, 0.03f}, {0.026f, 0.055f}, {0.02f, 0.064f}, {0, 0.064f}});
+  mesh.Lathe({0, 0.125f, 0.068f},
+             {{0.013f, 0}, {0.013f, 0.03f}, {0.026f, 0.055f}, {0.02f, 0.064f}, {0, 0.064f}});
   mesh.Paint(Brass).Ellipsoid({0, 0.135f, 0.01f}, Vector3(0.018f), 8);
   mesh.Ellipsoid({0, 0.095f, 0.102f}, {0.034f, 0.034f, 0.014f}, 10);
   for (const float z : {-0.075f, 0.0f, 0.075f}) {
@@ -87,7 +92,8 @@ MeshBuilder Station() {
   mesh.Paint(0xC9C2B4).Box({0, 0.02f, 0}, {0.46f, 0.04f, 0.26f}, 0.005f);
   mesh.Paint(Cream).Box({0, 0.12f, 0.04f}, {0.34f, 0.16f, 0.15f});
   mesh.Paint(Blue).Box({0, 0.09f, -0.036f}, {0.055f, 0.1f, 0.006f});
-  for (const float x : {-0.105f, 0.105f}) mesh.Paint(0xFFD060).Box({x, 0.12f, -0.036f}, {0.055f, 0.06f, 0.006f});
+  for (const float x : {-0.105f, 0.105f})
+    mesh.Paint(0xFFD060).Box({x, 0.12f, -0.036f}, {0.055f, 0.06f, 0.006f});
   mesh.Place({-0.2f, 0.2f, 0.04f}, {0, 0, -90}).Paint(Red);
   mesh.Prism({}, {{0, -0.115f}, {-0.09f, 0}, {0, 0.115f}}, 0.4f);
   return mesh;
@@ -97,7 +103,8 @@ void BuildFir(MeshBuilder& mesh, const Vector3& base, float height) {
   mesh.Paint(DarkWood).Rod(base, base + Vector3(0, 0.3f * height, 0), 0.06f * height, 5);
   mesh.Faceted(true).Paint(0x2F6B42);
   for (const float tier : {0.2f, 0.5f}) {
-    mesh.Lathe(base + Vector3(0, tier * height, 0), {{0, 0}, {(0.4f - 0.3f * tier) * height, 0}, {0, 0.55f * height}}, 7);
+    mesh.Lathe(base + Vector3(0, tier * height, 0),
+               {{0, 0}, {(0.4f - 0.3f * tier) * height, 0}, {0, 0.55f * height}}, 7);
   }
   mesh.Faceted(false);
 }
@@ -117,7 +124,8 @@ MeshBuilder Countryside() {
   for (const float side : {-0.5f, 0.5f}) {
     mesh.Paint(Wood).Box({0, -0.035f, side * Size.y}, {Size.x + 0.06f, 0.11f, 0.06f}, 0.012f);
     mesh.Box({side * Size.x, -0.035f, 0}, {0.06f, 0.11f, Size.y}, 0.012f);
-    for (const float z : {-0.85f, 0.85f}) mesh.Paint(DarkWood).Box({side * 2.4f, -0.2f, z}, {0.1f, 0.3f, 0.1f}, 0.01f);
+    for (const float z : {-0.85f, 0.85f})
+      mesh.Paint(DarkWood).Box({side * 2.4f, -0.2f, z}, {0.1f, 0.3f, 0.1f}, 0.01f);
   }
 
   mesh.Paint(0xE3D3A0).Ellipsoid({0.52f, 0, -0.33f}, {0.16f, 0.004f, 0.19f}, 14);
@@ -132,9 +140,10 @@ MeshBuilder Countryside() {
     mesh.Paint(LightWood).Rod({log.x, log.y, -0.11f}, {log.x, log.y, 0.11f}, 0.026f, 7);
   }
 
-  const Vector2 firs[] = {{-1.15f, 0.82f}, {-0.95f, 0.74f}, {-0.74f, 0.85f}, {0.85f, 0.83f}, {1.15f, 0.78f},
-                          {-1.15f, -0.05f}, {-0.92f, -0.14f}, {1.18f, 0}};
-  for (int seed = 0; const Vector2& fir : firs) BuildFir(mesh, {fir.x, 0, fir.y}, 0.15f + 0.08f * Scatter(++seed));
+  const Vector2 firs[] = {{-1.15f, 0.82f}, {-0.95f, 0.74f},  {-0.74f, 0.85f},  {0.85f, 0.83f},
+                          {1.15f, 0.78f},  {-1.15f, -0.05f}, {-0.92f, -0.14f}, {1.18f, 0}};
+  for (int seed = 0; const Vector2& fir : firs)
+    BuildFir(mesh, {fir.x, 0, fir.y}, 0.15f + 0.08f * Scatter(++seed));
   return mesh;
 }
 

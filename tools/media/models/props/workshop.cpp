@@ -56,7 +56,8 @@ MeshBuilder DoorRibbon() {
   MeshBuilder mesh;
   mesh.Use(Material::Fabric()).Paint(0xE0303C).Surface(Columns, 1, [](int column, int row) {
     const float along = Share(column, Columns);
-    return Vector3(1.3f * along - 0.65f, (row == 0 ? -0.05f : 0.05f) - 0.09f * Sin(180 * along), 0.02f * Sin(540 * along));
+    return Vector3(1.3f * along - 0.65f, (row == 0 ? -0.05f : 0.05f) - 0.09f * Sin(180 * along),
+                   0.02f * Sin(540 * along));
   });
   return mesh;
 }
@@ -72,7 +73,8 @@ MeshBuilder CeilingRack() {
     mesh.Place({}, {0, 360 * Share(i, Pennants), 0});
     if (i % 5 == 0) mesh.Paint(Iron).Rod({}, {0, Drop, Radius}, 0.007f, 4);
     mesh.Use(Material::Fabric()).Paint(Colors[i % Colors.size()]);
-    mesh.Polygon(std::array<Vector3, 3>{{{-0.1f, Drop, Radius}, {0.1f, Drop, Radius}, {0, Drop - 0.22f, Radius}}});
+    mesh.Polygon(
+        std::array<Vector3, 3>{{{-0.1f, Drop, Radius}, {0.1f, Drop, Radius}, {0, Drop - 0.22f, Radius}}});
   }
   return mesh;
 }
