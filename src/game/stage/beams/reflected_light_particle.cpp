@@ -69,6 +69,7 @@ void ReflectedLightParticle::UpdateParameter() {
 
 void ReflectedLightParticle::RemoveStrays() {
   const std::span<const engine::Particle> live = Particle_->Particles();
+  InEmitterParticles_.reserve(std::max(Particle_->Main().MaxParticles, 0));
   InEmitterParticles_.assign(live.begin(), live.end());
   const auto is_stray = [this](const engine::Particle& particle) { return !IsInside(particle.Position); };
   if (std::erase_if(InEmitterParticles_, is_stray) > 0) Particle_->SetParticles(InEmitterParticles_);
