@@ -7,12 +7,16 @@
 namespace engine {
 namespace {
 
-void CheckRange(const FieldInfo& field, const Node& node) {
+/// Reports a number outside the field's limits. What is no number is left to the field's type.
+bool CheckRange(const FieldInfo& field, const Node& node) {
   const auto& limits = field.GetLimits();
-  const auto number = limits ? Parse<float>(node.Text) : std::nullopt;
-  if (number && !(*number >= limits->Min && *number <= limits->Max)) {
-    node.Error(Format("{0} must be from {1} to {2}", field.Key(), limits->Min, limits->Max));
-  }
+  if (!limits) return true;
+  const auto number = node.Text == ".inf"    ? Infinity
+                      : node.Text == "-.inf" ? -Infinity
+                                             : Parse<float>(node.Text);
+  if (!number || (*number >= limits->Min && *number <= limits->Max)) return true;
+  node.Error(Format("{0} must be from {1} to {2}", field.Key(), limits->Min, limits->Max));
+  return false;
 }
 
 }  // namespace
@@ -67,8 +71,7 @@ void TypeInfo::Read(void* whole, const Node& node, Reader& reader) const {
   const auto read = [&](std::string_view key, const Node& value) {
     const FieldInfo* const field = FindField(key);
     if (!field) return value.Error(Format("{0} has no key \"{1}\"", Name_, key));
-    CheckRange(*field, value);
-    field->Type().Read(field->Address(whole), value, reader);
+    if (CheckRange(*field, value)) field->Type().Read(field->Address(whole), value, reader);
   };
   if (IsShorthand(node)) return read(Shorthand_, node);
   if (node.IsScalar() || node.IsList()) return node.Error(Format("expected the keys of {0}", Name_));

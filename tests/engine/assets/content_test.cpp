@@ -118,6 +118,14 @@ TEST_F(Content, AssetsAreSharedByPathUntilNothingHoldsThem) {
   EXPECT_TRUE(warm.expired());
 }
 
+TEST_F(Content, ANumberOutsideItsRangeNeverReachesTheField) {
+  for (const char* level : {"11", "-1", ".inf", "-.inf"}) {
+    Game.Load(Format("[{{name: Knob{0}, components: [Knob: {{level: {0}}}]}}]", level));
+    EXPECT_EQ(Game.Log().Take(":1: level must be from 0 to 10"), 1) << level;
+    EXPECT_EQ(Game.Find<Knob>(Format("Knob{0}", level))->Level, 1) << level;
+  }
+}
+
 TEST_F(Content, EachMistakeIsReportedOnceWithItsLine) {
   Game.Provide("Loop", "\nchildren: [{template: Loop}]").Provide("Ring", "Palette: {next: Ring}");
   const std::pair<const char*, const char*> cases[] = {
@@ -127,7 +135,6 @@ TEST_F(Content, EachMistakeIsReportedOnceWithItsLine) {
       {"components: [NamedKnob]", ":2: NamedKnob needs \"label\""},
       {"components: [Knob: {lvl: 1}]", ":2: Knob has no key \"lvl\""},
       {"components: [Knob: {level: loud}]", ":2: wrong value for level: expected float"},
-      {"components: [Knob: {level: 11}]", ":2: level must be from 0 to 10"},
       {"components: [Knob: {mode: Max}]", ":2: wrong value \"Max\": expected one of Off, Low, High"},
       {"components: [Knob: {others: [../B]}]", ":2: there is no object at \"../B\""},
       {"components: [Knob: {others: 3}]", ":2: expected a list"},

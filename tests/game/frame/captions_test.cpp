@@ -55,7 +55,7 @@ TEST(Captions, TheGamesTableHasEveryTextInEveryLanguageOnce) {
   for (const CaptionSO::Data& row : table->List()) {
     EXPECT_EQ(table->TryGet(row.Id), &row) << row.Id << " is listed twice";
     EXPECT_EQ(row.Captions.size(), table->Languages().size()) << row.Id;
-    for (const auto& text : row.Captions) EXPECT_NE(text.value_or(""), "") << row.Id;
+    for (const auto& text : row.Captions) EXPECT_NE(text, "") << row.Id;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/frame/asset_bundle_loader.h"
 #include "game/frame/pools/pool_manager.h"
 #include "game/frame/tables/so_dictionary.h"
+#include "game/frame/util/coroutine_utils.h"
 #include "support/folders.h"
 #include "support/test_game.h"
 
@@ -34,6 +35,38 @@ TEST(PoolManager, HandsOutUpToItsLimitReusesAndGrowsOnlyWhenAllowed) {
   EXPECT_TRUE(pools->Spawn("Fixed") == same);
   EXPECT_EQ(pools->Spawn("Growing")->Name(), "Growing1");
   EXPECT_EQ(game.Log().Complaints().size(), 3U);
+}
+
+TEST(PoolManager, ATemplateThatPoolsItselfIsReportedAndNotMadeForEver) {
+  TestGame game;
+  game.Provide(
+      "Nest",
+      "components: [PoolManager: {_PoolList: [{_ObjectName: Egg, _PoolObject: Nest, _MaxInstanceNum: 1}]}]");
+  game.Load("[{name: Top, template: Nest}]");
+  EXPECT_EQ(game.Log().Take("Nest.yaml:1: the template contains a pool of itself"), 1);
+  EXPECT_TRUE(game.Find("Top/Egg1")->Children().empty());
+}
+
+TEST(CoroutineUtils, APauseHoldsOnlyTheWaitForSecondsAndBothEndWithTheirOwner) {
+  TestGame game;
+  const auto owner = game.Load("[{name: A, components: [BGTool]}]").Find<engine::Component>("A");
+  std::string calls;
+  const auto wait_for_both = [&] {
+    CoroutineUtils::WaitForSeconds(*owner, 1, [&] { calls += "seconds "; });
+    CoroutineUtils::WaitForNextFrame(*owner, [&] { calls += "frame "; });
+  };
+  game.Pause();
+  wait_for_both();
+  game.Run(2s);
+  EXPECT_EQ(calls, "frame ");
+  game.Resume();
+  game.Run(1s);
+  EXPECT_EQ(calls, "frame seconds ");
+
+  wait_for_both();
+  owner->Owner().SetActive(false);
+  game.Run(2s);
+  EXPECT_EQ(calls, "frame seconds ");
 }
 
 struct Words : SODictionary<std::string> {

@@ -34,9 +34,10 @@ void CaptionManager::OnCreate() {
   IsInitialized_ = true;
 }
 
-std::string CaptionManager::GetCaption(std::string_view id) const {
+const std::string& CaptionManager::GetCaption(std::string_view id) const {
+  static const std::string Missing;
   const CaptionSO::Data* const row = CaptionSO_ ? CaptionSO_->TryGet(id) : nullptr;
-  return row && LanguageId_ < row->Captions.size() ? row->Captions[LanguageId_].value_or("") : "";
+  return row && LanguageId_ < row->Captions.size() ? row->Captions[LanguageId_] : Missing;
 }
 
 void CaptionManager::SetLanguage(std::string_view lang) {

@@ -16,7 +16,7 @@ class CaptionManager : public SingletonComponent<CaptionManager> {
   bool IsInitialized() const { return IsInitialized_; }
 
   /// "" for an id or a cell that the table lacks. Until a language is set, texts come from the first column.
-  std::string GetCaption(std::string_view id) const;
+  const std::string& GetCaption(std::string_view id) const;
 
   /// A code that the table lacks selects English.
   void SetLanguage(std::string_view lang);

@@ -15,11 +15,8 @@ void CaptionSO::Describe(engine::Fields<CaptionSO>& fields) {
 }
 
 std::vector<std::string> CaptionSO::Languages() const {
-  std::vector<std::string> codes;
-  if (const Data* header = TryGet(HeaderId)) {
-    for (const auto& code : header->Captions) codes.push_back(code.value_or(""));
-  }
-  return codes;
+  const Data* const header = TryGet(HeaderId);
+  return header ? header->Captions : std::vector<std::string>();
 }
 
 void CaptionSO::CheckHeader(const engine::Node& node, engine::Reader& /*reader*/) {

@@ -9,8 +9,8 @@ struct CaptionRow {
   static void Describe(engine::Fields<CaptionRow>& fields);
 
   std::string Id;
-  /// In the order of the header row's language codes.
-  std::vector<std::optional<std::string>> Captions;
+  /// In the order of the header row's language codes. A null cell reads as "".
+  std::vector<std::string> Captions;
 };
 
 /// The table of every text that the game shows.

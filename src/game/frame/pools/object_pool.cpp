@@ -1,8 +1,18 @@
 #include "game/frame/pools/object_pool.h"
 
+#include <algorithm>
+
 #include "game/frame/util/transform_extension.h"
 
 namespace game {
+namespace {
+
+/// The templates of which instances are being made, outermost first. Their create hooks may fill more pools.
+struct TemplatesInTheMaking {
+  std::vector<const engine::Template*> Stack;
+};
+
+}  // namespace
 
 void ObjectPool::Describe(engine::Fields<ObjectPool>& fields) {
   fields.Add("_PoolObject", &ObjectPool::PoolObject_);
@@ -14,7 +24,13 @@ void ObjectPool::Describe(engine::Fields<ObjectPool>& fields) {
 void ObjectPool::Create(Object& parent) {
   Parent_ = parent;
   if (!PoolObject_ || ObjectName_.empty()) return;
+  auto& in_the_making = engine::Global<TemplatesInTheMaking>().Stack;
+  if (std::ranges::count(in_the_making, PoolObject_.get()) > 0) {
+    return engine::ContentError(PoolObject_->Root().Where(), "the template contains a pool of itself");
+  }
+  in_the_making.push_back(PoolObject_.get());
   for (int32_t i = 0; i < MaxInstanceNum_; ++i) MakeInstance(false);
+  in_the_making.pop_back();
 }
 
 Ref<Object> ObjectPool::MakeInstance(bool is_using) {

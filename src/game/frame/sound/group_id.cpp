@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/frame/util/math_utils.h"
 
 namespace game {
 namespace {
@@ -59,10 +60,6 @@ std::vector<std::string> ListMembers(std::string_view id) {
   return members;
 }
 
-size_t RandomBelow(size_t count) {
-  return static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(count)));
-}
-
 }  // namespace
 
 const std::string& GroupId::Get() {
@@ -78,7 +75,7 @@ const std::string& GroupId::Get() {
 
 const std::string& GroupId::GetRandom() {
   Parse();
-  return Indices_.empty() ? Id_ : Ids_[RandomBelow(Ids_.size())];
+  return Ids_.empty() ? Id_ : Ids_[engine::Random::Range(0, static_cast<int32_t>(Ids_.size()))];
 }
 
 void GroupId::Parse() {
@@ -90,8 +87,7 @@ void GroupId::Parse() {
 }
 
 void GroupId::Shuffle() {
-  for (size_t count = Indices_.size(); count > 1; --count)
-    std::swap(Indices_[count - 1], Indices_[RandomBelow(count)]);
+  AlgorithmUtils::Shuffle(Indices_);
   ChoiceCount_ = 0;
 }
 

@@ -53,6 +53,12 @@ void SoundManager::ResolveMixerGroups() {
   }
 }
 
+const SoundManager::GroupParam* SoundManager::FindParam(Const::SoundGroup group) const {
+  if (const auto index = static_cast<size_t>(group); index < GroupParams_.size()) return &GroupParams_[index];
+  Log::Error("サウンドグループ{0}が設定されていません", group);
+  return nullptr;
+}
+
 void SoundManager::OnStart() {
   if (Framework::IsExists())
     Framework::Instance()->ListenPauseCallback({this, &SoundManager::SetPauseAllSounds});
@@ -69,7 +75,8 @@ void SoundManager::SetVolume(Const::SoundVolumeCategory category, float volume) 
     return Log::Error("音量カテゴリ{0}が設定されていません", category);
   const float decibels = 20 * std::log10(engine::Clamp(volume, 0.00001f, 1));
   for (Const::SoundGroup group : VolumeCategoryParams_[index].ApplyGroups) {
-    CurrentAudioMixer_->SetVolume(ParamOf(group).VolumeParamName, decibels);
+    if (const GroupParam* const param = FindParam(group))
+      CurrentAudioMixer_->SetVolume(param->VolumeParamName, decibels);
   }
 }
 
@@ -102,7 +109,8 @@ void SoundManager::RemoveSoundResource(int32_t resource_id) {
 
 const SoundManager::ResourceData* SoundManager::FindResource(std::string_view id) const {
   const auto found = ResourceDataById_.find(id);
-  return found == ResourceDataById_.end() ? nullptr : &found->second;
+  return found != ResourceDataById_.end() && FindParam(found->second.SOData->Group) ? &found->second
+                                                                                    : nullptr;
 }
 
 std::string SoundManager::Dump() const {

@@ -102,13 +102,13 @@ class SoundManager : public SingletonComponent<SoundManager> {
 
   void ValidateGroupParams(const engine::Node&, engine::Reader&);
   void ResolveMixerGroups();
-  const GroupParam& ParamOf(Const::SoundGroup group) const {
-    return GroupParams_.at(static_cast<size_t>(group));
-  }
+  /// Null, with an error, for a number that is no group.
+  const GroupParam* FindParam(Const::SoundGroup group) const;
   Channel* ChannelOf(Handle handle) {
     return handle ? &Channels_.at(static_cast<size_t>(handle.Index)) : nullptr;
   }
   Channel* FindFreeChannel();
+  /// Null for an unknown id, and for a row that has no group to play into.
   const ResourceData* FindResource(std::string_view id) const;
   void SetupChannel(Channel& channel, const ResourceData& resource, bool is_3d, bool is_fade_in,
                     float volume);

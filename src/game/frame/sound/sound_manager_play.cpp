@@ -71,7 +71,7 @@ SoundManager::Channel* SoundManager::FindFreeChannel() {
 void SoundManager::SetupChannel(Channel& channel, const ResourceData& resource, bool is_3d, bool is_fade_in,
                                 float volume) {
   const SoundResourceSO::Data& row = *resource.SOData;
-  const GroupParam& param = ParamOf(row.Group);
+  const GroupParam& param = *FindParam(row.Group);
   channel.Reset();
   channel.Group = row.Group;
   channel.FunctionType = row.FunctionType;

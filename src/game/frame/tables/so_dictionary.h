@@ -18,6 +18,7 @@ class SODictionary : public engine::Asset {
   static void Describe(engine::Fields<SODictionary>& fields) {
     fields.Add("_List", &SODictionary::List_);
     fields.Shorthand("_List");
+    fields.template OnRead<&SODictionary::IndexRows>();
   }
 
   /// Throws for an id that no row has.
@@ -35,7 +36,7 @@ class SODictionary : public engine::Asset {
   bool Contains(std::string_view id) const { return TryGet(id) != nullptr; }
   const std::vector<T>& List() const { return List_; }
 
-  /// Builds the index anew. The first look-up does it by itself.
+  /// Builds the index anew. Loading does it; in a table made by code, the first look-up.
   void Initialize() const {
     Dic_.emplace();
     for (size_t i = 0; i < List_.size(); ++i) (*Dic_)[GetId(List_[i])] = i;
@@ -47,6 +48,9 @@ class SODictionary : public engine::Asset {
   std::vector<T> List_;
 
  private:
+  // Done while the table is still its loader's alone: afterwards any thread may look rows up.
+  void IndexRows(const engine::Node& /*node*/, engine::Reader& /*reader*/) { Initialize(); }
+
   mutable std::optional<std::map<std::string, size_t, std::less<>>> Dic_;
 };
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/fsm/level_fsm.h"
+#include "engine/timeline/playable_director.h"
 #include "game/frame/prelude.h"
 
 namespace game {
@@ -36,15 +38,15 @@ class PlayableDirectorControlPanel : public engine::Component {
     fields.Add("_ResetFSM", &PlayableDirectorControlPanel::ResetFSM_);
   }
 
-  Ref<engine::Component> Director() const { return Director_; }
-  Ref<engine::Component> ResetFSM() const { return ResetFSM_; }
+  Ref<engine::PlayableDirector> Director() const { return Director_; }
+  Ref<engine::LevelFsm> ResetFSM() const { return ResetFSM_; }
   bool IsReady() const { return false; }
 
  private:
   void OnCreate() override { Destroy(); }
 
-  Ref<engine::Component> Director_;
-  Ref<engine::Component> ResetFSM_;
+  Ref<engine::PlayableDirector> Director_;
+  Ref<engine::LevelFsm> ResetFSM_;
 };
 
 /// Marks scenery.

@@ -1,5 +1,7 @@
 #include "game/frame/view/camera_rig.h"
 
+#include "game/frame/vr/other_platforms.h"
+
 namespace game {
 namespace {
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class TrackedPS4Devices;
+
 /// Names the head camera and the controller anchors, and switches that camera's extra drawing.
 /// Without camera data every switch only warns.
 class CameraRig : public engine::Component {
@@ -33,8 +35,8 @@ class CameraRig : public engine::Component {
   Ref<QVAdditionalCameraData> AdditionalData_;
   Ref<Object> LeftController_;
   Ref<Object> RightController_;
-  Ref<engine::Component> PS4DualShock4_;  // the console's tracked devices
-  Ref<engine::Component> PS4Move_;
+  Ref<TrackedPS4Devices> PS4DualShock4_;
+  Ref<TrackedPS4Devices> PS4Move_;
   bool EnabledOverlay_ = false;
   bool EnabledDebugOverlay_ = false;
 };

@@ -158,5 +158,20 @@ TEST(SoundManager, FaultySettingsWarnAndStillPlay) {
   EXPECT_EQ(SoundManager::Instance()->Channels()[0].Source->OutputGroup()->Settings.Name, "Master");
 }
 
+TEST(SoundManager, ANumberThatIsNoGroupIsLoggedAndSkipped) {
+  TestGame game;
+  game.Load(R"(
+- components:
+    - AudioSource
+    - SoundManager:
+        _ChannelRoot: .
+        _PreloadResources: [{_List: [{Id: Stray, Group: 6}]}]
+        _VolumeCategoryParams: [{ApplyGroups: [-1, BGM]}]
+)");
+  SoundManager::Instance()->SetVolume(Const::SoundVolumeCategory::BGM, 0.5f);
+  EXPECT_FALSE(SoundManager::Instance()->Play2D("Stray"));
+  EXPECT_EQ(game.Log().Count("が設定されていません"), 2);
+}
+
 }  // namespace
 }  // namespace game

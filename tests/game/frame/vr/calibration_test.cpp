@@ -7,6 +7,7 @@
 #include "game/frame/framework.h"
 #include "game/frame/view/screen_fade.h"
 #include "game/frame/vr/controller_choice.h"
+#include "support/allocations.h"
 #include "support/boot.h"
 #include "support/pictures.h"
 #include "support/user.h"
@@ -49,6 +50,7 @@ TEST_F(CalibrationTest, IgnoresAnEarlyPressAndRefusesToReopenWhileItFades) {
   Game.Run(2s);
   EXPECT_TRUE(IsPaused());
   EXPECT_TRUE(Shows("Calibration.Message.OculusQuest"));
+  EXPECT_EQ(CountAllocations([this] { Game.Step(5); }), 0);
 
   Game.Device().Press(Controller::LeftTouch);
   Game.Step();
