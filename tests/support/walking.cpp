@@ -94,7 +94,7 @@ WalkingRoom::Tally WalkingRoom::WalkAtRandom(int count, bool allow_short_move) {
     float distance = 0, angle = 0;
     const auto outcome = Finish([&] {
       if (!is_exact()) distance = DistanceTo(goal), angle = AngleTo(yaw);
-      tally.LongestStep = std::max(tally.LongestStep, DistanceTo(last.Position));
+      tally.LongestStep = std::max(tally.LongestStep, Distance(last.Position, Body->Position()));
       tally.SharpestTurn = std::max(tally.SharpestTurn, Angle(last.Rotation, Body->Rotation()));
       tally.Seconds += Time::Delta();
       last = Body->WorldPose();

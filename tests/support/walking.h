@@ -25,7 +25,7 @@ class WalkingRoom {
     int Timeouts = 0;
     float WorstDistance = 0;
     float WorstAngle = 0;
-    float LongestStep = 0;   ///< Metres over the floor in one frame.
+    float LongestStep = 0;   ///< Metres in one frame, upwards too.
     float SharpestTurn = 0;  ///< Degrees in one frame.
     float Seconds = 0;
   };

@@ -30,7 +30,6 @@ void Register(engine::Registry& registry) {
   registry.Add<EnableFootstep, FloorProperty, Footstep>();
   registry.Add<BindObjectOnDemand, CommonTracks::AnimatorMatchTargetTrack,
                CommonTracks::AnimatorSetTriggerTrack>();
-  registry.Add<FloorProperty>();
   registry.Add<LocomotionSimpleAgent, ShortLocomotionAgent, ShortLocomotionMoveCurve>();
   registry.Add<MoveSettingSO, MoveSettingMatrixSO>();
   registry.Add<AnimatorStateComment, ApplyRootMotion, DisapplyRootMotion, FootLockIKWeight, MoveByRootMotion,

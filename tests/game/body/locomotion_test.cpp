@@ -155,6 +155,48 @@ TEST(Locomotion, StaysOnARampOnTheWayUp) {
   });
 }
 
+/// Finishes the running order, and gives the farthest that she moved in one frame.
+float LongestStepToGoal(WalkingRoom& room) {
+  float longest = 0;
+  Vector3 last = room.Body->Position();
+  room.Finish([&] {
+    longest = std::max(longest, engine::Distance(last, room.Body->Position()));
+    last = room.Body->Position();
+  });
+  return longest;
+}
+
+TEST(Locomotion, DoesNotJumpAtAStepThatLiesRightAtTheGoal) {
+  constexpr float Edge = 2, Height = 0.1333f;  // the ramp's side at z = 0
+  const std::pair<float, bool> cases[] = {{0.004f, false}, {0.03f, false}, {0.42f, true}};
+  for (const auto& [beyond, allow_short_move] : cases) {
+    for (const float side : {1.0f, -1.0f}) {
+      WalkingRoom room;
+      room.Body->SetPosition({Edge - side, side > 0 ? 0 : Height, 0});
+      const Vector3 goal(Edge + side * beyond, side > 0 ? Height : 0, 0);
+      const auto order = room.PreciseOrderTo(goal, side * 90);
+      order->AllowShortLocomotion = allow_short_move;
+      room.Locomotion->StartNavigation(order);
+      EXPECT_LT(LongestStepToGoal(room), 0.03f) << beyond << " m beyond, towards " << side;
+      EXPECT_LT(engine::Distance(room.Body->Position(), goal), 1e-3f);
+    }
+  }
+}
+
+TEST(Locomotion, TheFitDoesNotJerkHerBackOntoTheMesh) {
+  constexpr Vector3 ByTheEdge{-2, 0, -3.68f};
+  WalkingRoom room;
+  const auto order = room.PreciseOrderTo(ByTheEdge, 0);
+  order->TurnForward.reset();
+  room.Locomotion->StartNavigation(order);
+  ASSERT_TRUE(
+      room.Game.RunUntil([&] { return room.Locomotion->CurrentNavigationState() == Phase::GoalFit; }));
+  room.Body->SetPosition(ByTheEdge - Axis::Forward * 0.15f);
+  EXPECT_LT(LongestStepToGoal(room), 0.03f);
+  EXPECT_LT(room.DistanceTo(ByTheEdge), 1e-4f);
+  EXPECT_FALSE(room.Game.Log().Has("ゴールワープ"));
+}
+
 TEST(Locomotion, FacesAHighTargetThatStandsOnTheGoalFromWhereSheCame) {
   for (const bool allow_short_move : {false, true}) {
     WalkingRoom room;

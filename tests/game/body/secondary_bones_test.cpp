@@ -80,7 +80,7 @@ TEST(Springs, ALoneBoneTakesTheStartOfTheCurves) {
 TEST(SubBone, TakesItsShareOfTheTargetsTurnSinceTheStart) {
   TestGame game;
   game.Load(R"(
-- {name: Wrist, rotation: [0, 20, 0]}
+- {name: Wrist, rotation: [0, 20, 0], components: [SubBoneManager: {SubBones: [/Half, /Against]}]}
 - {name: Half, components: [SubBone: {TargetBone: /Wrist, RotateY: {TargetAxis: Y, Weight: 0.5}}]}
 - {name: Against, components: [SubBone: {TargetBone: /Wrist, RotateZ: {TargetAxis: Y, Weight: -1}}]}
 - {name: Still, rotation: [5, 0, 0], components: [SubBone: {TargetBone: /Wrist, RotateY: {Weight: 1}}]}

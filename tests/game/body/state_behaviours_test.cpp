@@ -139,6 +139,18 @@ TEST(MoveByRootMotion, MovesTheParentOnceAFrameEvenWhileTwoSuchStatesOverlap) {
   EXPECT_FALSE(figure.Animator->ApplyRootMotion());
 }
 
+TEST(RootMotionSwitches, ActAsTheirStateIsEnteredAndAreNotUndoneByItsEnd) {
+  for (const bool apply : {true, false}) {
+    PosedFigure figure(StateWith(std::string(apply ? "ApplyRootMotion" : "DisapplyRootMotion") +
+                                 ", AnimatorStateComment: {_AnimatorStateComment: Switches it}"));
+    figure.Animator->SetApplyRootMotion(!apply);
+    Fire(figure, "Go");
+    EXPECT_EQ(figure.Animator->ApplyRootMotion(), apply);
+    figure.Game.Run(3s);
+    EXPECT_EQ(figure.Animator->ApplyRootMotion(), apply);
+  }
+}
+
 TEST(SetIsKinematic, TakesOnlyThePartnerOutOfThePhysicsAndARebindPutsHerBack) {
   PosedFigure figure(StateWith("SetIsKinematic: {Target: Player}, SetIsKinematic: {Target: Partner}"),
                      "- {name: Partner, components: [Rigidbody, SphereCollider]}");

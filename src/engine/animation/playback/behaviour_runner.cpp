@@ -34,9 +34,9 @@ BehaviourRunner::Set& BehaviourRunner::FreeSet(const AnimatorState& state) {
     if (set.Last.State == &state && set.Entered == 0) return set;
   }
   Set& set = Sets_.emplace_back();
-  for (const auto& original : state.Behaviours) {
+  for (const auto& prototype : state.Behaviours) {
     set.Behaviours.emplace_back(
-        static_cast<StateBehaviour*>(original->GetTypeInfo()->Clone(*original).release()));
+        static_cast<StateBehaviour*>(prototype->GetTypeInfo()->Clone(*prototype).release()));
   }
   return set;
 }

@@ -54,9 +54,8 @@ void Footstep::OnCreate() {
   }
   if (!AnimationEventListener_) {
     Log::Warning(
-        "{0}"
-        "のFootstepコンポーネント：AnimationEventListenerの指定がありません、事前に指定することをお勧めしま"
-        "す",
+        "{0}のFootstepコンポーネント：AnimationEventListenerの指定がありません、"
+        "事前に指定することをお勧めします",
         Name());
     if (Animator_) AnimationEventListener_ = Animator_->Owner().GetComponent<AnimationEventListener>();
   }

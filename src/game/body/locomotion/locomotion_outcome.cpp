@@ -33,7 +33,7 @@ void LocomotionSimpleAgent::UpdateAgentState() {
   if (ShouldHandOver()) return HandOver();
   if (!IsGoalReached_ && !InGoalRadius()) {
     if (std::exchange(CurrentAgentState_, AgentState::Move) == AgentState::Move) CheckMoveLimits();
-  } else if (IsAdjustedRotation_ && IsAdjustedPosition_) {
+  } else if (IsAdjusted() && SettleOnFloor()) {
     CurrentAgentState_ = AgentState::GoalStop;
     Animator_->SetApplyRootMotion(false);
     StopNavigation(false);
@@ -65,15 +65,17 @@ bool LocomotionSimpleAgent::ShouldHandOver() {
 
 void LocomotionSimpleAgent::HandOver() {
   const FootPose foot_pose = FootPoseChecker_ ? FootPoseChecker_->GetFootPose() : FootPose::None;
+  const Vector3 position = Body().Position();
   Animator_->SetApplyRootMotion(false);
   StopNavigation(false);
+  Body().SetPosition(position);  // she may be halfway up a step, which the short move finishes
   Animator_->SetBool(LocomotionNames::IsLocomotion, false);
   TakeRootMotion(false);
   CurrentAgentState_ = AgentState::ShortLocomotion;
 
   const Vector3 goal = Request_->GoalPosition;
   const bool has_facing = Request_->TurnTarget || Request_->TurnForward;
-  PathNextDir_ = FacingAlong(has_facing ? FinalDirection(goal) : goal - Body().Position());
+  PathNextDir_ = FacingAlong(has_facing ? FinalDirection(goal) : goal - position);
   GoalLocalRot_ = engine::LookRotation(*PathNextDir_);
   ShortLocoAgent_->StartMove({goal, GoalLocalRot_, Request_->OnGoalStop, foot_pose});
 

@@ -8,6 +8,7 @@
 #include "game/body/locomotion/locomotion_names.h"
 #include "game/body/locomotion/locomotion_simple_agent.h"
 #include "game/frame/util/math_utils.h"
+#include "game/frame/util/transform_extension.h"
 
 namespace game {
 namespace {
@@ -15,7 +16,11 @@ namespace {
 constexpr float SampleReach = 3;
 constexpr float SampleTolerance = 0.1f;
 constexpr float GrounderFadeSpeed = 10;
-constexpr float ClimbSpeed = 0.9f;  // m/s: enough for any ramp, and a step is taken over a few frames
+/// Metres a second at which she makes up a gap to the mesh: enough for any ramp, and a step takes a few
+/// frames.
+constexpr float CatchUpSpeed = 0.9f;
+
+float CatchUpStep() { return CatchUpSpeed * Time::Delta(); }
 
 }  // namespace
 
@@ -23,8 +28,7 @@ void LocomotionSimpleAgent::OnAnimatorMove() {
   if (!Agent_ || !Agent_->IsEnabled() || !Request_ || Time::Delta() == 0) return;
   Object& body = Body();
   if (!Animator_->ApplyRootMotion()) {
-    if (ApplyRootMotionPosition_ && !Request_->NotMoveOnDisapplyRootMotion)
-      body.SetPosition(Agent_->NextPosition());
+    if (ApplyRootMotionPosition_ && !Request_->NotMoveOnDisapplyRootMotion) FollowAgent();
     return;
   }
   const bool has_own_object = &Owner() != &body;
@@ -42,10 +46,17 @@ void LocomotionSimpleAgent::OnAnimatorMove() {
   Agent_->SetNextPosition(position);
   // Root motion is level, so a ramp's rise has to come from the mesh.
   if (phase == NavigationState::AgentMove) {
-    position.y = engine::MoveTowards(position.y, Agent_->NextPosition().y, ClimbSpeed * Time::Delta());
+    position.y = engine::MoveTowards(position.y, Agent_->NextPosition().y, CatchUpStep());
   }
   body.SetPosition(position);
   if (has_own_object) Owner().SetLocalPosition({});
+}
+
+void LocomotionSimpleAgent::FollowAgent() {
+  // Root motion may have left her beside the mesh or below a step, and the fit must not jerk her onto it.
+  const bool is_fitting = CurrentNavigationState_ == NavigationState::GoalFit;
+  const Vector3 next = Agent_->NextPosition();
+  Body().SetPosition(is_fitting ? engine::MoveTowards(Body().Position(), next, CatchUpStep()) : next);
 }
 
 /// Ends a step on the goal when it comes very near, and a precise walk's step abreast of it.
@@ -66,7 +77,7 @@ Vector3 LocomotionSimpleAgent::StopAtGoal(Vector3 position) const {
 
 /// Corrects the position under cover of the final turn: the faster she turns, the more.
 Vector3 LocomotionSimpleAgent::DrawToGoal(Vector3 position) const {
-  if (!IsAdjustedRotation_ || !IsAdjustedPosition_) {
+  if (!IsAdjusted()) {
     position.y = engine::MoveTowards(position.y, Agent_->NextPosition().y, MaxBaseOffsetStepValue_);
   }
   if (!Request_->IsHighPrecisionMode || Request_->FixPosOnGoalTurnMax <= 0) return position;
@@ -74,6 +85,16 @@ Vector3 LocomotionSimpleAgent::DrawToGoal(Vector3 position) const {
   const float step = engine::Clamp(SmoothDeltaDirection_ * SmoothDeltaDirection_,
                                    Request_->FixPosOnGoalTurnMin, Request_->FixPosOnGoalTurnMax);
   return MathUtils::MoveTowards(position, Request_->GoalPosition, step, 0);
+}
+
+/// Takes a step that lies right at the goal. True once the stop can put her on the floor unnoticed.
+bool LocomotionSimpleAgent::SettleOnFloor() {
+  constexpr float unnoticed = CatchUpSpeed / Time::FramesPerSecond;
+  const float height = Body().Position().y;
+  if (!RecalcBaseOffset() || std::abs(TargetBaseY_ - height) <= unnoticed) return true;
+  TakeRootMotion(false);
+  TransformExtension::SetPositionY(Body(), engine::MoveTowards(height, TargetBaseY_, CatchUpStep()));
+  return false;
 }
 
 /// Measures the floor under her; false when that could not be done.

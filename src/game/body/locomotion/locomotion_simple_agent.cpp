@@ -127,8 +127,9 @@ void LocomotionSimpleAgent::OnUpdate() {
   if (Agent_->IsEnabled() && !Agent_->IsStopped()) TotalNavigationTime_ += Time::Delta();
 }
 
-/// False while the walk waits for the animator.
+/// False while the walk waits for the animator, or for her to settle on the floor.
 bool LocomotionSimpleAgent::RunPhase() {
+  if (IsNavigating() && IsAdjusted()) return false;
   switch (CurrentNavigationState_) {
     case NavigationState::Stop: break;
     case NavigationState::PathPending: PathPending(); break;

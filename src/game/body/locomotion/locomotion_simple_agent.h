@@ -33,8 +33,8 @@ class LocomotionSimpleAgent : public engine::Component {
     Vector3 LookAtPos;                             ///< What she attends to on the way.
     float GoalRadius = 0;  ///< With 0 or less, a walk that stops short counts as arrival.
     bool IsHighPrecisionMode = false;
-    float FixPosOnGoalTurnMin =
-        0;  ///< Metres a frame that she is drawn to the goal while she turns and fits.
+    /// Metres a frame that she is drawn to the goal while she turns and fits.
+    float FixPosOnGoalTurnMin = 0;
     float FixPosOnGoalTurnMax = 0;  ///< 0 or less switches the fit off.
     std::shared_ptr<const MoveSettingSO> MoveSetting;
     bool NotMoveOnDisapplyRootMotion = false;
@@ -127,6 +127,7 @@ class LocomotionSimpleAgent : public engine::Component {
   float CalcRemainingSqrDistance() const;
   float GoalError() const { return std::sqrt(CalcRemainingSqrDistance()); }
   bool InGoalRadius() const { return CalcRemainingSqrDistance() <= SqrGoalRadius_; }
+  bool IsAdjusted() const { return IsAdjustedRotation_ && IsAdjustedPosition_; }
   float GetAngleFromForward(Vector3 world_direction) const;
   Vector3 FacingAlong(Vector3 direction) const;
   Vector3 FinalDirection(Vector3 from) const;
@@ -181,8 +182,10 @@ class LocomotionSimpleAgent : public engine::Component {
 
   // locomotion_root_motion.cpp
   void OnAnimatorMove();
+  void FollowAgent();
   Vector3 StopAtGoal(Vector3 position) const;
   Vector3 DrawToGoal(Vector3 position) const;
+  bool SettleOnFloor();
   bool RecalcBaseOffset();
   void CalcBaseOffset(Vector3 position_on_nav_mesh);
   bool SlowDownToIdle(Motion motion, float slow_down_rate, bool smooth_rate_by_time);
