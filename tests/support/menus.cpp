@@ -29,13 +29,15 @@ void Choose(TestGame& game, const engine::Ref<engine::Collider>& button) {
 
 void Choose(TestGame& game, std::string_view button) { Choose(game, game.Find<engine::Collider>(button)); }
 
-void PassToTitle(TestGame& game, size_t language) {
+void PassToTitle(TestGame& game, size_t language, Duration glance) {
   const auto menus = game.Find<game::OutgameMain>("Menus");
   User user(game);
+  game.Run(glance);
   user.Press();
   Await(game, "the logo's end", [menus] { return menus->CurrentScreen() != Screen::Logo; });
   if (menus->CurrentScreen() == Screen::Language) {
     game.Step();
+    game.Run(glance);
     const auto entries = game.Find("Menus/Languages")->GetComponentsInChildren<game::LanguageSlot>();
     Choose(game, entries.at(language)->Owner().GetComponent<engine::Collider>());
   }

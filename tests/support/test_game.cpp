@@ -57,7 +57,10 @@ void TestGame::Missing(std::string_view path, std::string_view what) {
 }
 
 void TestGame::Step(int frames) {
-  for (int i = 0; i < frames; ++i) World_->Step();
+  for (int i = 0; i < frames; ++i) {
+    World_->Step();
+    if (Watcher_) Watcher_();
+  }
 }
 
 void TestGame::Run(Duration duration) { Step(ToFrames(duration)); }

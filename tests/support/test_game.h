@@ -51,6 +51,8 @@ class TestGame {
   void Run(Duration duration);
   /// Steps until the condition holds; false when `limit` has passed first.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Duration limit = 10s);
+  /// Has `watcher` called after every frame, whoever steps it, in place of the last one. Null ends that.
+  void Watch(std::function<void()> watcher) { Watcher_ = std::move(watcher); }
   /// Through the framework's pause stack when there is a framework; else by the time scale.
   void Pause();
   void Resume();
@@ -67,6 +69,7 @@ class TestGame {
   engine::Registry Registry_;
   std::shared_ptr<engine::ScriptedDevice> Device_ = std::make_shared<engine::ScriptedDevice>();
   std::unique_ptr<engine::World> World_;
+  std::function<void()> Watcher_;
   int LoadedScenes_ = 0;
 };
 
