@@ -92,7 +92,9 @@ TEST_F(Parlour, TheFirstGameCanBeWonAndTheRoomStaysInBudget) {
   TakePicture("parlour_choice");
   Look("parlour", 0, 15);
   game::CaptionManager::Instance()->SetLanguage("ja");
-  Game.Step();
+  for (const bool active : {false, true}) {  // a caption is read when it is shown
+    for (const char* card : {"Rules", "Notice"}) Game.Find(card)->SetActive(active);
+  }
   Look("parlour_ja", 0, 8);
   const engine::FrameStats frame = MeasureFrame();
   EXPECT_LE(frame.DrawCalls, 150);
