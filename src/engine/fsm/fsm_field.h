@@ -65,7 +65,6 @@ class FsmField {
     return Literal_;
   }
   T ValueOr(T fallback) const { return IsUnbound() ? fallback : Value(); }
-  std::optional<T> ValueIfBound() const { return IsUnbound() ? std::nullopt : std::optional<T>(Value()); }
   /// Writes the variable, if the field names one.
   void Set(T value) const {
     if (Stored* const stored = Held()) *stored = Storage::Store(std::move(value));

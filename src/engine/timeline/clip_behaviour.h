@@ -16,7 +16,6 @@ class ClipBehaviour : public Entity {
   PlayableDirector& GetDirector() const { return *Director_; }
   /// The player's object.
   Object& Owner() const;
-  const TimelineTrack& GetTrack() const { return *Track_; }
   const TimelineClip& GetClip() const { return *Clip_; }
   /// The name that content gave the clip, else its type's.
   const std::string& ClipName() const;

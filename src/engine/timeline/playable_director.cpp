@@ -130,20 +130,19 @@ void PlayableDirector::Advance(double seconds) {
   const double end = Duration();
   const double from = std::min(Time_, end);
   const bool reaches_end = HasReached(from + seconds, end);
-  const bool wraps = reaches_end && WrapMode_ == WrapMode::Loop && end > 0;
   if (std::exchange(HasJumped_, false)) Graph_->Seek(from);
 
-  const double to = reaches_end ? end : from + seconds;
-  const double next_pass = wraps ? std::fmod(std::max(0.0, from + seconds - end), end) : 0;
-  Time_ = wraps ? next_pass : to;
-  RunSteps([&] {
-    Graph_->Evaluate(from, to, WrapMode_ == WrapMode::Hold);
-    if (!wraps) return;
-    Graph_->Seek(0);
-    Graph_->Evaluate(0, next_pass, false);
-  });
+  Time_ = reaches_end ? end : from + seconds;
+  RunSteps([&] { Graph_->Evaluate(from, Time_, WrapMode_ == WrapMode::Hold); });
+
+  // The requests come between two rounds, so a loop that was stopped at its end plays nothing of the next.
+  const bool wraps = reaches_end && WrapMode_ == WrapMode::Loop && !HasReached(0, end) && !HasJumped_;
+  if (wraps) SetTime(0);
   RunRequests();
-  if (reaches_end && WrapMode_ == WrapMode::None && IsPlaying() && HasReached(Time_, end)) Stop();
+  if (!reaches_end || !IsPlaying() || !Graph_) return;
+
+  if (wraps) return Advance(std::fmod(std::max(0.0, from + seconds - end), end));
+  if (WrapMode_ == WrapMode::None && HasReached(Time_, end)) Stop();
 }
 
 std::span<const std::shared_ptr<TimelineTrack>> PlayableDirector::OutputTracks() const {

@@ -46,6 +46,8 @@ class PlayableDirector : public Component {
   double Time() const { return Time_; }
   /// Jumps there; the clips in between are not played.
   void SetTime(double time);
+  /// False from a start, a rebuild or a jump until the clips at that time have had their steps.
+  bool IsEvaluated() const { return Graph_ && !HasJumped_; }
   double Duration() const { return GetTimeline() ? GetTimeline()->Duration() : 0; }
   WrapMode GetWrapMode() const { return WrapMode_; }
   void SetWrapMode(WrapMode mode) { WrapMode_ = mode; }

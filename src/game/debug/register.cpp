@@ -16,7 +16,7 @@ void Register(engine::Registry& registry) {
   registry.Add<DebugPageLog, DebugPageAI, DebugPageGesture, DebugPageFootstep, DebugPageController>();
   registry.Add<DebugPageUserDataMonitor, DebugPageTrophyProgress, DebugPageAreaTeleporter>();
   registry.Add<ShortLocomotionMoveTest, SmoothLookAtTester, TestLipSync, TestTitleScene>();
-  registry.Add<MocapAssistant, MeasureDistanceTool, PlayerPatientDebugTool>();
+  registry.Add<MocapAssistant, MeasureDistanceTool, PlayerPatientDebugTool, DobutsuShogiCleanTester>();
   registry.Add<DebugTracks::DebugMoveTransformTrack>();
 }
 

@@ -27,30 +27,29 @@
 namespace game::scripting {
 
 void Register(engine::Registry& registry) {
-  registry.Add<FsmToTimelineVariables>();
-  registry.Add<CommonTracks::UpdateTrophyTrack, CommonTracks::SetTrophyScreenshotForPS4Track,
-               SetTrophyScreenshotForPS4>();
-  registry.Add<PlayableDirectorBugfixPatch, PlayableDirectorState, TransformRecorder>();
-  registry.Add<DebugSetFSMBoolVariable, DebugSetFSMIntVariable>();
+  registry.Add<FsmToTimelineVariables, PlayableDirectorBugfixPatch, PlayableDirectorState>();
+  registry.Add<TransformRecorder, DebugSetFSMBoolVariable, DebugSetFSMIntVariable>();
 
   using namespace CommonTracks;
   registry.Add<ActivateSceneObjectPlayableTrack, DestroySceneObjectPlayableTrack, FSMSendEventTrack>();
   registry.Add<MoveTransformTrack, RigidbodyAddForceTrack, RigidbodySetKinematicTrack>();
-  registry
-      .Add<PlayTimelineTrack, InheritableControlTrack, PlayTransformRecorderTrack, RecordTransformTrack>();
+  registry.Add<PlayTimelineTrack, InheritableControlTrack>();
+  registry.Add<PlayTransformRecorderTrack, RecordTransformTrack>();
+  registry.Add<UpdateTrophyTrack, SetTrophyScreenshotForPS4Track>();
+
+  using namespace SoundTracks;
+  registry.Add<PlayBGMTrack, StopBGMTrack, PlaySETrack, PlaySoundAgentTrack>();
+  registry.Add<PlayVoiceTrack, PlayMultiLanguageVoiceTrack>();
 
   registry.Add<PlayTimelineAction, WaitTimeline, SetMuteTimelineTrack>();
   registry.Add<AddTimelineVariable, TimelineSetReferenceValue, TimelineSetReferenceVideoClip>();
   registry.Add<SoundAgentPlay, SoundAgentStop, FindDifferentSuffixNumberObject, FindObjectByNameInScene>();
-  registry.Add<WaitMinimumDistance, SceneObjectIsActive, ClearSceneUpdate>();
+  registry.Add<WaitMinimumDistance, SceneObjectIsActive, ClearSceneUpdate, SetTrophyScreenshotForPS4>();
   registry.Add<AdvancedActivateSceneObject, AdvancedRandomBool, AdvancedRotate>();
-  registry
-      .Add<AdvancedSetAnimatorBool, AdvancedSetAnimatorTrigger, AdvancedGetAnimatorCurrentStateInfoIsName>();
+  registry.Add<AdvancedSetAnimatorBool, AdvancedSetAnimatorTrigger>();
+  registry.Add<AdvancedGetAnimatorCurrentStateInfoIsName>();
   registry.Add<AdvancedAddForce, AdvancedSetDrag, AdvancedSetIsKinematic>();
   registry.Add<AdvancedSetMaterialFloat, AdvancedSetMaterialVector3>();
-  registry.Add<SoundTracks::PlayBGMTrack, SoundTracks::StopBGMTrack, SoundTracks::PlaySETrack,
-               SoundTracks::PlaySoundAgentTrack, SoundTracks::PlayVoiceTrack,
-               SoundTracks::PlayMultiLanguageVoiceTrack>();
 }
 
 }  // namespace game::scripting

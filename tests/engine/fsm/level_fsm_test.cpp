@@ -171,6 +171,16 @@ TEST_F(Fsm, TheStockActionsCountWaitInGameTimeAndReachObjects) {
   EXPECT_TRUE(lamp->IsActive());
 }
 
+TEST_F(Fsm, NumbersAndTextsAreSetAndCompared) {
+  Load(R"(variables: {float Level: 0, string Word: ""},
+          states: {
+            Number: {do: [SetFloat: {variable: $Level, value: 0.5}, CompareFloat: {value: $Level, with: 0.25, greater: Text}]},
+            Text: {do: [SetString: {variable: $Word, value: open}, CompareString: {value: $Word, with: open, equal: Done}]},
+            Done: {}})");
+  Game.Step();
+  EXPECT_EQ(Machine->ActiveStateName(), "Done");
+}
+
 TEST_F(Fsm, ASharedMachineHasItsOwnObjectsAndVariablesInEachPlaceButOneSetOfGlobals) {
   Game.Provide("Machines/Switch", R"(
 StateMachine:

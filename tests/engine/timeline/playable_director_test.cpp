@@ -109,6 +109,14 @@ TEST_F(Playback, AClipMayStopRestartRebuildOrDeactivateItsOwnTimeline) {
   }
 }
 
+TEST_F(Playback, ALoopThatItsLastClipStopsDoesNotBeginAnotherRound) {
+  Load("wrapMode: Loop, timeline: [Probe: {name: first}, Probe: {name: last, at: 1, asks: [Stop]}]");
+  Director->Play();
+  Game.Run(2s);
+  EXPECT_THAT(Steps(), ElementsAre("first play", "first end 0.00", "last play", "last end 0.00", "first stop",
+                                   "last stop", "Stopped"));
+}
+
 TEST_F(Playback, AReferenceIsTheTablesEntryElseItsDefaultElseNone) {
   Load("timeline: [Probe: {name: a, target: {name: WAY, default: Door}}, Probe: {name: b, target: $WAY}]");
   const auto play = [&] {

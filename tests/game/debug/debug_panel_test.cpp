@@ -3,6 +3,7 @@
 #include "engine/xr/scripted_device.h"
 #include "game/debug/debug_manager.h"
 #include "game/frame/save/save_data_manager.h"
+#include "game/frame/trophies/trophy_manager.h"
 #include "game/player/player.h"
 #include "support/boot.h"
 #include "support/pictures.h"
@@ -81,6 +82,13 @@ TEST_F(KeptPanel, TheButtonShowsEachPageInTurnThenNone) {
   EXPECT_EQ(TextAt("Trophies/TrophyProgressData"),
             "Id：Rooms（未達成）\nConditions：Hall　　　　　Gallery　　　　　Stage\nGarden\nId：Medal（達成）"
             "\nConditions：なし\n");
+}
+
+TEST_F(KeptPanel, AnEarnedTrophyReachesItsPageAtOnce) {
+  TurnTo("Trophies");
+  ASSERT_THAT(TextAt("Trophies/TrophyProgressData"), testing::Not(HasSubstr("Medallist（達成）")));
+  TrophyManager::Instance()->UpdateTrophyProgress({TrophyType::Condition, "Medal"});
+  EXPECT_THAT(TextAt("Trophies/TrophyProgressData"), HasSubstr("Id：Medallist（達成）\nConditions：Medal\n"));
 }
 
 TEST_F(KeptPanel, TrophyPagesTurnByThemselvesAndNoneAtAllIsHarmless) {

@@ -57,12 +57,16 @@ TEST(DevelopmentTools, RemoveThemselvesOrOnlyHoldData) {
 - {name: Root, components: [DebugRoot]}
 - {name: Mocap, components: [MocapAssistant: {_SceneSettings: /Settings, _Mode: Male}]}
 - name: Settings
-  components: [MeasureDistanceTool: {_Target: .}, PlayerPatientDebugTool: {_ExtractInfoList: [{Target: .}]}]
+  components:
+    - MeasureDistanceTool: {_Target: .}
+    - PlayerPatientDebugTool: {_ExtractInfoList: [{Target: .}]}
+    - DobutsuShogiCleanTester: {_Player1MaxCaptured: 3}
 - {name: Aids, components: [GizmoPathDrawer: {_PathPoints: [.]}, BGTool, ChildPrefab, PlayableDirectorControlPanel]}
 )");
   game.Step();
   EXPECT_EQ(game.World().Roots().size(), 2U);
   EXPECT_FALSE(game.Find("Settings")->IsActive());
+  EXPECT_EQ(game.Find("Settings")->Components().size(), 3U);
   EXPECT_EQ(game.Find("Aids")->Components().size(), 3U);
 }
 

@@ -1,6 +1,9 @@
+#include <cmath>
 #include <utility>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/line_renderer.h"
 #include "game/player/pointer/pointer_event_trigger.h"
 #include "game/player/seated_test.h"
 #include "support/hearing.h"
@@ -152,6 +155,40 @@ TEST_F(Pointer, TheCoolTimeScalesAndIsOverAtOnceAtZeroOrLess) {
     ASSERT_TRUE(Game.RunUntil([this] { return Now() == State::Ready; }));
     EXPECT_NEAR(Time::FrameCount() - start, frames, 1) << scale;
   }
+}
+
+TEST_F(Pointer, WithNoTimesAShotIsOverAtOnceAndItsBeamStaysFinite) {
+  Game.Load(R"(
+- name: Instant
+  template: Player/Pointer
+  components: [PlayerPointer: {_PointerActiveTime: 0, _PointerCoolTime: -1, _PointerDisableTime: 0}]
+  overrides: {Beam: {components: [PlayerPointerEffect: {_BlinkingPointer: false, _EffectDurationScale: 0}]}}
+)");
+  const auto instant = Game.Find<PlayerPointer>("Instant");
+  instant->RequestStart();
+  for (const State expected : {State::Active, State::CoolTime, State::Ready}) {
+    Game.Step();
+    EXPECT_EQ(instant->CurrentState(), expected);
+    EXPECT_TRUE(std::isfinite(Game.Find<engine::LineRenderer>("Instant/Beam")->WidthMultiplier()));
+  }
+  instant->SetEnable(false, false);
+  Game.Step();
+  EXPECT_EQ(instant->ChargeRate(), 0);
+}
+
+TEST_F(Pointer, AResetPutsWhatDanglesFromTheSwitchBackAtRest) {
+  Game.Load(R"(
+- name: Spare
+  template: Player/Pointer
+  components: [PlayerPointer: {_Switch: .}, PlayerSwitch: {_Rigidbodies: [Charm]}]
+  children: [{name: Charm, position: [0, -0.1, 0], components: [Rigidbody]}]
+)");
+  const auto charm = Game.Find<engine::Rigidbody>("Charm");
+  Game.Run(0.5s);
+  ASSERT_LT(charm->Velocity().y, -1);
+  Game.Find<PlayerPointer>("Spare")->Reset();
+  EXPECT_TRUE(engine::Same(charm->Owner().LocalPosition(), {0, -0.1f, 0}));
+  EXPECT_TRUE(engine::IsZero(charm->Velocity()));
 }
 
 TEST_F(Pointer, ATiltedBeamHitsWhereItPointsAndTiltsBack) {

@@ -65,6 +65,16 @@ TEST(Watchdog, FollowsAPlayerWhoseTimeMovesWhileItReadsPaused) {
   EXPECT_EQ(director.Time(), 0);
 }
 
+TEST(Watchdog, LetsATimelineWithoutLengthPlayItsClipsFirst) {
+  Level level("",
+              Cut("wrapMode: Hold, timeline: [ActivateSceneObjectPlayable: {_TargetObject: A}]", "name: A"));
+  level.Find("Cut")->AddComponent<game::PlayableDirectorBugfixPatch>();
+  level.Director().Play();  // as a pointer's invoke would: the watchdog's turn comes before the timeline's
+  level.Step(2);
+  EXPECT_FALSE(level.Find("A")->IsActive());
+  EXPECT_FALSE(level.Director().IsPlaying());
+}
+
 TEST(SetMuteTimelineTrack, GoesOnFromTheSameTimeWithoutTheTrackAndTheOthersActAgain) {
   Level level("SetMuteTimelineTrack: {PlayableDirectorGO: Cut, TrackNames: [Absent, Late]}",
               Cut(R"(timeline: [ActivateSceneObjectPlayable: {for: 2, _TargetObject: A},

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/player/body/player_patient.h"
+#include "game/shogi/table/dobutsu_shogi_view.h"
+#include "game/shogi/table/piece_object.h"
 
 namespace game {
 
@@ -80,6 +82,25 @@ class PlayerPatientDebugTool : public engine::Component {
  private:
   Ref<PlayerPatient> Patient_;
   std::vector<ExtractInfo> ExtractInfoList_;
+};
+
+/// The bounds of the positions on which the clearing of the shogi table is tried out.
+class DobutsuShogiCleanTester : public engine::Component {
+ public:
+  static void Describe(engine::Fields<DobutsuShogiCleanTester>& fields) {
+    fields.Add("_View", &DobutsuShogiCleanTester::View_);
+    fields.Add("_AllPieces", &DobutsuShogiCleanTester::AllPieces_);
+    fields.Add("_Player1MinCaptured", &DobutsuShogiCleanTester::Player1MinCaptured_);
+    fields.Add("_Player1MaxCaptured", &DobutsuShogiCleanTester::Player1MaxCaptured_);
+    fields.Add("_Player2MinCaptured", &DobutsuShogiCleanTester::Player2MinCaptured_);
+    fields.Add("_Player2MaxCaptured", &DobutsuShogiCleanTester::Player2MaxCaptured_);
+  }
+
+ private:
+  Ref<DobutsuShogi::DobutsuShogiView> View_;
+  std::vector<Ref<DobutsuShogi::PieceObject>> AllPieces_;
+  int32_t Player1MinCaptured_ = 1, Player1MaxCaptured_ = 7;
+  int32_t Player2MinCaptured_ = 1, Player2MaxCaptured_ = 7;
 };
 
 }  // namespace game

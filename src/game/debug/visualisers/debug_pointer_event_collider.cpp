@@ -36,8 +36,8 @@ void DebugPointerEventCollider::Initialize(const engine::Collider& collider) {
 
 void DebugPointerEventCollider::ShowAs(std::shared_ptr<engine::Mesh> mesh, Vector3 center, Vector3 scale,
                                        Quaternion rotation) {
-  constexpr float Margin =
-      0.01f;  // keeps it from vanishing, or from flickering against the surface that it marks
+  // Keeps it from vanishing, or from flickering against the surface that it marks.
+  constexpr float Margin = 0.01f;
   if (FilterComponent_) FilterComponent_->SetMesh(std::move(mesh));
   Owner().SetLocalPosition(center);
   Owner().SetLocalRotation(rotation);

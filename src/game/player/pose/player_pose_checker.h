@@ -34,8 +34,7 @@ class PlayerPoseChecker : public engine::Component {
   bool IsLookingIntoNeck(const Object& head) const;
   void UpdateWarning(bool is_bad, bool is_calibrating);
 
-  Ref<engine::BoxCollider>
-      SafeAreaCollider_;  // its centre and size are taken as they are, in the tracking space
+  Ref<engine::BoxCollider> SafeAreaCollider_;  // its centre and size count in the tracking space
   Ref<Object> NeckCrossSection_;
   Ref<PlayerPoseWarning> PoseWarning_;
 

@@ -40,6 +40,7 @@ void PlayableDirectorBugfixPatch::CheckStuckAtEnd(double duration) {
   if (IsBuggyStopped_) {
     IsBuggyStopped_ = Director_->IsPlaying();
   } else if (Director_->IsPlaying() && IsTimeAt(duration) && IsTimeAt(LastTime_)) {
+    if (!Director_->IsEvaluated()) return;  // a timeline without length is at its end before it has played
     Log::Warning(CallbackOnStop_
                      ? "<PlayableDirectorBugfixPatch> 再生が終わったのにPlayingのまま、強制的にポーズ"
                      : "<PlayableDirectorBugfixPatch> 再生が終わったのにPlayingのまま、強制的にストップ");
