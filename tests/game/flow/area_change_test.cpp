@@ -104,6 +104,19 @@ TEST(AreaChange, ABadRequestLogsCountsNothingAndFinishes) {
   EXPECT_TRUE(game.Slot().AreaRecords.empty());
 }
 
+TEST(AreaChange, EveryFlowActionFinishesWithoutAGameManager) {
+  SmallAreas game;
+  StartIn(game, "Fork");
+  game.Manager().Destroy();
+  game.Step();
+  for (const char* action :
+       {"ChangeArea: AreaExit", "ChangeArea: GameOver", "ChangeArea: Restart", "ChangeArea: Continue",
+        "UpdateTrophy: AreaClear", "GameOverVideoIsSkip", "GetGameOverVideoName: $Text", "IsRestartedArea",
+        "SelectRestartArea", "StopRoomEnvSound"}) {
+    EXPECT_EQ(game.Do(action), "Done") << action;
+  }
+}
+
 TEST(AreaChange, AFailedChangeLeavesTheViewFadedAndTheWayOpen) {
   SmallAreas game;
   StartIn(game, "Fork");

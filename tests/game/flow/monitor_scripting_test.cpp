@@ -123,7 +123,12 @@ TEST(AdvancedVideoPlayer, APauseResumesOnlyAPlayerThatIsStillPlaying) {
   EXPECT_EQ(prepared, 10);
   EXPECT_FALSE(plays_after_a_pause());
 
+  game.Pause();
   player->Play();
+  EXPECT_FALSE(video->IsPlaying()) << "started inside a pause, it waits for that to end";
+  game.Resume();
+  EXPECT_TRUE(video->IsPlaying());
+
   player->Play();
   player->Destroy();
   game.Step();

@@ -76,6 +76,18 @@ TEST(Room, DressesThePartnerForItsStayAndLeavesHerInEventMode) {
   EXPECT_TRUE(partner->AI()->IsEnabled() && LookAtProximityObject::GlobalEnabled());
 }
 
+TEST(Room, UndressesTheModelThatItDressedThoughSheLeavesInAnother) {
+  SmallAreas game;
+  game.Provide("Scenes/Special", RoomScene("_PartnerShaderPropertiesObject: /Hers", R"(
+- {name: Hers, components: [ShaderPropertiesObject: {_ShaderProperties: {FloatProperties: [{Name: _Smoothness, Value: 0}]}}]})"));
+  StartIn(game, "Special");
+  const Ref skin = Partner::Instance()->GetMeshRoot()->Owner().GetComponentInChildren<engine::Renderer>();
+  ASSERT_TRUE(skin->GetPropertyBlock().Has("_Smoothness"));
+  game.Do("PartnerSetModelBinding: Ending");
+  game.Change("AreaExit");
+  EXPECT_FALSE(skin->GetPropertyBlock().Has("_Smoothness"));
+}
+
 TEST(Room, TakesBackEverythingThatItSetUp) {
   SmallAreas game;
   game.Provide("Scenes/Annex", "- {name: Annex}");

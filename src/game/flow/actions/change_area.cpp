@@ -1,7 +1,6 @@
 #include "game/flow/actions/change_area.h"
 
 #include "game/flow/areas/exit_info.h"
-#include "game/flow/areas/game_manager.h"
 #include "game/flow/areas/game_utils.h"
 
 namespace game {
@@ -25,7 +24,7 @@ void ChangeArea::Act() {
     case ChangeType::SpecificArea:
       return GameUtils::ChangeAreaByAreaName(SceneOrAreaName_.Value(), fade_color, true);
     case ChangeType::Restart:
-      return GameUtils::ChangeAreaByAreaName(GameManager::Instance()->RestartAreaName(), Color::Black, true);
+      return GameUtils::ChangeAreaByAreaName(GameUtils::RestartAreaName(), Color::Black, true);
     case ChangeType::Continue: return GameUtils::Continue();
   }
 }

@@ -1,6 +1,7 @@
 #include "game/flow/actions/progress_actions.h"
 
 #include "game/flow/areas/game_manager.h"
+#include "game/flow/areas/game_utils.h"
 #include "game/frame/save/save_data_manager.h"
 #include "game/frame/trophies/trophy_manager.h"
 
@@ -18,9 +19,11 @@ void UpdateTrophy::Act() {
   const Ref<TrophyManager> trophies = TrophyManager::Instance();
   if (!trophies) return;
   const TrophyType type = TrophyType_.Value();
-  const bool takes_area = CountsAreas(type) && !IsDebugTrophyCondition_.Value();
-  trophies->UpdateTrophyProgress(
-      {type, takes_area ? GameManager::Instance()->CurrentAreaName() : TrophyConditionId_.Value()});
+  if (!CountsAreas(type) || IsDebugTrophyCondition_.Value()) {
+    trophies->UpdateTrophyProgress({type, TrophyConditionId_.Value()});
+  } else if (const Ref<GameManager> game = GameManager::Instance()) {
+    trophies->UpdateTrophyProgress({type, game->CurrentAreaName()});
+  }
 }
 
 void GameOverVideoIsSkip::Describe(engine::Fields<GameOverVideoIsSkip>& fields) {
@@ -37,15 +40,15 @@ void GameOverVideoIsSkip::OnEnter() {
 }
 
 bool GameOverVideoIsSkip::DecideIfPossible() {
-  const std::string& area_name = GameManager::Instance()->RestartAreaName();
+  const std::string area_name = GameUtils::RestartAreaName();
   if (area_name.empty()) return false;
   const UserData* const slot = SaveDataManager::CurrentUserData();
   if (const int32_t count = slot ? slot->GetGameOverCount(area_name) : 0; count > 0) {
     Send(count == 1 ? NotSkipEvent_ : SkipEvent_);
   } else {
     Log::Warning(
-        "GameOverVideoIsSkip:リスタートエリアが一度もゲームオーバーになっていません。State={0},SceneObject={"
-        "1},AreaName={2}",
+        "GameOverVideoIsSkip:リスタートエリアが一度もゲームオーバーになっていません。"
+        "State={0},SceneObject={1},AreaName={2}",
         StateName(), OwnerName(), area_name);
   }
   Finish();
@@ -58,7 +61,8 @@ void GetGameOverVideoName::Describe(engine::Fields<GetGameOverVideoName>& fields
 }
 
 void GetGameOverVideoName::Act() {
-  const int32_t count = GameManager::Instance()->GetAreaManager()->CalcGameOverAreaCount();
+  const Ref<GameManager> game = GameManager::Instance();
+  const int32_t count = game ? game->GetAreaManager()->CalcGameOverAreaCount() : 0;
   if (count < 1) Log::Warning("ゲームオーバーの回数が不正です");
   GameOverNameVar_.Set(engine::Format("gameover{0}", std::max(count, 1)));
 }
@@ -68,6 +72,9 @@ void IsRestartedArea::Describe(engine::Fields<IsRestartedArea>& fields) {
   fields.Add("FalseEvent", &IsRestartedArea::FalseEvent_);
 }
 
-void IsRestartedArea::Act() { Send(GameManager::Instance()->IsAreaRestarted() ? TrueEvent_ : FalseEvent_); }
+void IsRestartedArea::Act() {
+  const Ref<GameManager> game = GameManager::Instance();
+  Send(game && game->IsAreaRestarted() ? TrueEvent_ : FalseEvent_);
+}
 
 }  // namespace game

@@ -1,17 +1,8 @@
 #include "game/flow/actions/room_env_sound_actions.h"
 
-#include "game/flow/areas/game_manager.h"
 #include "game/flow/areas/room.h"
 
 namespace game {
-namespace {
-
-Ref<SurroundEnvSound> CurrentAmbience() {
-  const Ref<Room> room = GameManager::IsExists() ? GameManager::Instance()->CurrentRoom() : nullptr;
-  return room ? room->GetSurroundEnvSound() : nullptr;
-}
-
-}  // namespace
 
 void PlayRoomEnvSound::Describe(engine::Fields<PlayRoomEnvSound>& fields) {
   fields.Add("EnvSoundParam", &PlayRoomEnvSound::EnvSoundParam_);
@@ -20,7 +11,7 @@ void PlayRoomEnvSound::Describe(engine::Fields<PlayRoomEnvSound>& fields) {
 }
 
 void PlayRoomEnvSound::Act() {
-  if (const auto ambience = CurrentAmbience())
+  if (const auto ambience = Room::CurrentAmbience())
     ambience->Play(EnvSoundParam_, Volume_.Value(), FadeInTime_.Value());
 }
 
@@ -29,7 +20,7 @@ void StopRoomEnvSound::Describe(engine::Fields<StopRoomEnvSound>& fields) {
 }
 
 void StopRoomEnvSound::Act() {
-  if (const auto ambience = CurrentAmbience()) ambience->Stop(FadeOutTime_.Value());
+  if (const auto ambience = Room::CurrentAmbience()) ambience->Stop(FadeOutTime_.Value());
 }
 
 }  // namespace game

@@ -106,4 +106,9 @@ void Continue() {
   game->ChangeArea(area->Id, area->SceneName, Color::Black, nullptr, false, previous);
 }
 
+std::string RestartAreaName() {
+  const Ref<GameManager> game = GameManager::Instance();
+  return game ? game->RestartAreaName() : "";
+}
+
 }  // namespace game::GameUtils

@@ -21,4 +21,7 @@ void GameOver();
 /// Goes to the current slot's saved position.
 void Continue();
 
+/// The area to go back to after a game over; "" when there is none, or no game manager.
+std::string RestartAreaName();
+
 }  // namespace game::GameUtils

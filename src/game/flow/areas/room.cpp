@@ -1,5 +1,6 @@
 #include "game/flow/areas/room.h"
 
+#include "game/flow/areas/game_manager.h"
 #include "game/frame/view/shader_properties.h"
 #include "game/partner/partner.h"
 
@@ -51,6 +52,11 @@ std::optional<std::vector<int32_t>> Room::GetCurrentExits() const {
     if (exit && exit->Owner().IsActive()) numbers.push_back(exit->ExitNo());
   }
   return numbers;
+}
+
+Ref<SurroundEnvSound> Room::CurrentAmbience() {
+  const Ref<Room> room = GameManager::IsExists() ? GameManager::Instance()->CurrentRoom() : nullptr;
+  return room ? room->GetSurroundEnvSound() : nullptr;
 }
 
 void Room::SetupExitCutscene(int32_t exit_no) {

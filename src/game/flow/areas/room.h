@@ -11,8 +11,9 @@
 
 namespace game {
 
-class PartnerModelBinding;
 class DepthTextureController;
+class MeshRoot;
+class PartnerModelBinding;
 class QVAdditionalCameraData;
 class ShaderPropertiesObject;
 
@@ -52,6 +53,8 @@ class Room : public engine::Component {
   bool DontFadeInChangeArea() const { return DontFadeInChangeArea_; }
   /// None in a room with no ambience.
   Ref<SurroundEnvSound> GetSurroundEnvSound() const { return SurroundEnvSound_; }
+  /// That of the room being played, if there is one.
+  static Ref<SurroundEnvSound> CurrentAmbience();
 
  private:
   void OnCreate() override;
@@ -62,7 +65,8 @@ class Room : public engine::Component {
   void PlacePlayer();
   void PlacePartner();
   void ReleasePartner();
-  bool HasPartnerLook() const;
+  /// The partner's renderers, if the room has shader values for them.
+  Ref<MeshRoot> DressedMeshes() const;
   void SetSkyboxClear(bool shows_skybox) const;
   void EnableDepthTexture();
   engine::Sequence CoAddScene();
@@ -101,7 +105,7 @@ class Room : public engine::Component {
   Ref<DepthTextureController> DepthTextureController_;
   bool IsSceneLoaded_ = false;  // it was this room that loaded the additional scene
   Ref<QVAdditionalCameraData> CameraData_;
-  Ref<PartnerModelBinding> EnteredModel_;  // has the ribbon colliders; the level may have bound another since
+  Ref<PartnerModelBinding> EnteredModel_;  // the one that it dressed; the level may have bound another since
 };
 
 }  // namespace game

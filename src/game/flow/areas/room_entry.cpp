@@ -84,10 +84,7 @@ void Room::PlacePlayer() {
   } else {
     Log::Warning("{0}: _PlayerEntryTransform is not set", Name());
   }
-  if (CameraEntryTransform_ && VRManager::IsExists()) {
-    VRManager::Instance()->CameraCenter()->SetPositionAndRotation(CameraEntryTransform_->Position(),
-                                                                  CameraEntryTransform_->Rotation());
-  }
+  VRManager::MoveViewTo(CameraEntryTransform_);
   player->Reset();
   player->SetActivePointerType(PointerType_);
   player->SetFunctionMask(PlayerFunctionMask_, false);
@@ -106,8 +103,8 @@ void Room::PlacePartner() {
   partner->Reset();
   EnteredModel_ = partner->CurrentModelBinding();
   EnteredModel_->AddRibbonClothColliders(PartnerRibbonColliders_);
-  if (HasPartnerLook()) {
-    partner->GetMeshRoot()->SetShaderProperties(PartnerShaderPropertiesObject_->GetShaderProperties());
+  if (const Ref<MeshRoot> meshes = DressedMeshes()) {
+    meshes->SetShaderProperties(PartnerShaderPropertiesObject_->GetShaderProperties());
   }
 }
 
@@ -116,12 +113,14 @@ void Room::ReleasePartner() {
   const Ref<Partner> partner = Partner::Instance();
   partner->ForceIdle(false);
   if (EnteredModel_) EnteredModel_->RevertRibbonClothColliders();
-  if (HasPartnerLook()) partner->GetMeshRoot()->ClearShaderProperties();
+  if (const Ref<MeshRoot> meshes = DressedMeshes()) meshes->ClearShaderProperties();
   partner->SetEventMode(true);
 }
 
-bool Room::HasPartnerLook() const {
-  return PartnerShaderPropertiesObject_ && PartnerShaderPropertiesObject_->GetShaderProperties().CanApply();
+Ref<MeshRoot> Room::DressedMeshes() const {
+  const bool has_look =
+      PartnerShaderPropertiesObject_ && PartnerShaderPropertiesObject_->GetShaderProperties().CanApply();
+  return has_look && EnteredModel_ ? EnteredModel_->GetMeshRoot() : nullptr;
 }
 
 void Room::SetSkyboxClear(bool shows_skybox) const {

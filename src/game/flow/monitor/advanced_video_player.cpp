@@ -53,6 +53,8 @@ void AdvancedVideoPlayer::Play() {
   if (VideoPlayer_) VideoPlayer_->Play();
   if (const Ref<Framework> framework = RunningFramework()) {
     framework->ListenPauseCallback({this, &AdvancedVideoPlayer::SetPause});
+    // Loading goes on through a pause, so a timeline's first clip can start inside one.
+    if (framework->IsPause()) SetPause(true);
   }
 }
 

@@ -41,11 +41,6 @@ bool IsMovie(const MonitorRoomDemoParam* param) {
   return dynamic_cast<const MonitorRoomDemoPlayVideo::Param*>(param) != nullptr;
 }
 
-void MoveViewTo(Ref<Object> place) {
-  const Ref<Object> center = VRManager::IsExists() ? VRManager::Instance()->CameraCenter() : nullptr;
-  if (center && place) center->SetPositionAndRotation(place->Position(), place->Rotation());
-}
-
 }  // namespace
 
 void MonitorRoom::Enter(std::shared_ptr<MonitorRoomDemoParam> param_base, Ref<MonitorRoomDemo> external_demo,
@@ -59,7 +54,7 @@ void MonitorRoom::Enter(std::shared_ptr<MonitorRoomDemoParam> param_base, Ref<Mo
 
   Owner().SetActive(true);
   DropCurrentDemo();
-  MoveViewTo(EntryTransform_);
+  VRManager::MoveViewTo(EntryTransform_);
   RestrainCharacters(show_player_model);
 
   CurrentDemo_ = external_demo ? external_demo : BuiltInDemoFor(param_base.get());
@@ -69,7 +64,7 @@ void MonitorRoom::Enter(std::shared_ptr<MonitorRoomDemoParam> param_base, Ref<Mo
 void MonitorRoom::Exit(bool is_loading_next_scene) {
   Owner().SetActive(false);
   if (Param_) {
-    MoveViewTo(Param_->ExitTransform);
+    VRManager::MoveViewTo(Param_->ExitTransform);
     if (Param_->IsRevertFunctionMask && Player::IsExists()) {
       Player::Instance()->SetFunctionMask(OriginalFunctionMask_, false);
     }

@@ -101,10 +101,7 @@ void AreaSelector::PlaceChoices(const RetryAreaSO::Data& layout) {
 }
 
 void AreaSelector::OpenBook() {
-  if (CameraLocator_ && VRManager::IsExists()) {
-    VRManager::Instance()->CameraCenter()->SetPositionAndRotation(CameraLocator_->Position(),
-                                                                  CameraLocator_->Rotation());
-  }
+  VRManager::MoveViewTo(CameraLocator_);
   SetPlayerFunctions(PlayerFunctionMask_ & ~Player::FunctionMask::Pointer);
   SetShown(UIRoot_, true);
   SetShown(SketchBookRoot_, true);

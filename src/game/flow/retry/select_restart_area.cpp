@@ -1,6 +1,7 @@
 #include "game/flow/retry/select_restart_area.h"
 
 #include "game/flow/areas/game_manager.h"
+#include "game/flow/areas/game_utils.h"
 #include "game/frame/framework.h"
 #include "game/frame/save/save_data_manager.h"
 #include "game/frame/view/screen_fade.h"
@@ -22,8 +23,7 @@ void SelectRestartArea::OnEnter() {
     Log::Warning("SelectRestartArea: no AreaSelector. State={0},SceneObject={1}", StateName(), OwnerName());
 
   const UserData* const slot = SaveDataManager::CurrentUserData();
-  if (!AreaSelector_ || !slot || !slot->CurrentAreaInfo)
-    return RestartIn(GameManager::Instance()->RestartAreaName());
+  if (!AreaSelector_ || !slot || !slot->CurrentAreaInfo) return RestartIn(GameUtils::RestartAreaName());
 
   std::vector<UserData::AreaInfo> areas;
   if (slot->PreviousAreaInfo && slot->PreviousAreaInfo->IsBranch()) areas.push_back(*slot->PreviousAreaInfo);
@@ -32,6 +32,7 @@ void SelectRestartArea::OnEnter() {
 }
 
 void SelectRestartArea::OnUpdate() {
+  if (!AreaSelector_) return RestartIn(GameUtils::RestartAreaName());
   switch (AreaSelector_->SelectedAction()) {
     case AreaSelector::SelectAction::None: return;
     case AreaSelector::SelectAction::SelectArea:
@@ -44,7 +45,7 @@ void SelectRestartArea::OnUpdate() {
 }
 
 void SelectRestartArea::RestartIn(std::string area_name) {
-  GameManager::Instance()->SetRestartAreaName(std::move(area_name));
+  if (GameManager::IsExists()) GameManager::Instance()->SetRestartAreaName(std::move(area_name));
   ScreenFade::PlayMain(Color::Black, 1);
   Send(SelectAreaEvent_);
   Framework::Instance()->ProgressTimerSetActive(true);

@@ -70,6 +70,11 @@ void VRManager::Describe(engine::Fields<VRManager>& fields) {
 
 Ref<VRManager> VRManager::Ready() { return IsExists() && Instance()->IsInitialized() ? Instance() : nullptr; }
 
+void VRManager::MoveViewTo(Ref<Object> place) {
+  const Ref<Object> center = IsExists() ? Instance()->CameraCenter() : nullptr;
+  if (center && place) center->SetPositionAndRotation(place->Position(), place->Rotation());
+}
+
 Ref<Object> VRManager::CameraTransform() const {
   return CameraRig_ ? CameraRig_->MainCameraTransform() : nullptr;
 }

@@ -72,6 +72,8 @@ class VRManager : public SingletonComponent<VRManager> {
 
   /// The manager if it exists and has finished its start-up; else none. Never logs.
   static Ref<VRManager> Ready();
+  /// Gives the camera centre an object's pose. Does nothing without the object or the manager.
+  static void MoveViewTo(Ref<Object> place);
 
   bool IsInitialized() const { return IsInitialized_; }
   /// The rig's parent: moving it moves the player's view.

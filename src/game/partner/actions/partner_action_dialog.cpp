@@ -57,16 +57,17 @@ void PartnerActionDialog::OnUpdate() {
 }
 
 void PartnerActionDialog::CheckResult() {
-  if (IsAborted_ || IsTimeout_ || GestureResult_ != Answer::None) return;
-  if (Command_->IsRequestCancel || HasAbortRequest()) {
-    IsAborted_ = true;
-  } else if (Command_->TimeoutSec > 0 && ElapsedTime_ >= Command_->TimeoutSec) {
-    IsTimeout_ = true;
-  } else if (Player::IsExists()) {
-    const Answer answer = Player::Instance()->HeadGestureResult();
-    const auto& valid = Command_->ValidGestures;
-    if (!valid || std::ranges::count(*valid, answer) > 0) GestureResult_ = answer;
-  }
+  if (GestureResult_ != Answer::None || CheckFailure() || !Player::IsExists()) return;
+  const Answer answer = Player::Instance()->HeadGestureResult();
+  const auto& valid = Command_->ValidGestures;
+  if (!valid || std::ranges::count(*valid, answer) > 0) GestureResult_ = answer;
+}
+
+bool PartnerActionDialog::CheckFailure() {
+  if (IsAborted_ || IsTimeout_) return true;
+  IsAborted_ = Command_->IsRequestCancel || HasAbortRequest();
+  IsTimeout_ = !IsAborted_ && Command_->TimeoutSec > 0 && ElapsedTime_ >= Command_->TimeoutSec;
+  return IsAborted_ || IsTimeout_;
 }
 
 void PartnerActionDialog::StartDialog() {
@@ -81,7 +82,8 @@ void PartnerActionDialog::StartDialog() {
       Partner_->GetAnimator()->GetCurrentStateInfo(0).TagHash == pose) {
     Steps_.ChangeState(ActionState::WaitPlayer);
   } else if (!is_first_frame && Partner_->IsIdleMotion(false)) {
-    IsEndedAction_ = ReportFailure();  // the pose is not coming, so there is nothing to react from
+    // The pose is not coming: there is nothing to react from, and an early answer would wait for ever.
+    IsEndedAction_ = CheckFailure() && ReportFailure();
   }
 }
 

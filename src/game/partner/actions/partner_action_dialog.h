@@ -26,6 +26,8 @@ class PartnerActionDialog : public PartnerActionBase {
   void WaitPlayer();
   void ReturnToIdle();
   void React();
+  /// Records a cancel, or else a time-out. True once there is either.
+  bool CheckFailure();
   /// Tells the command why it has failed, if it has.
   bool ReportFailure();
   /// None lowers the hand.

@@ -51,7 +51,7 @@ void PartnerDialogAction::Describe(engine::Fields<PartnerDialogAction>& fields) 
 void PartnerDialogAction::OnEnter() {
   CancelFlag_.Set(false);
   IsCancelled_ = false;
-  if (!Partner::IsExists()) {
+  if (!Partner::IsExists() || !Partner::Instance()->AI()) {
     Log::Warning("{0}-{1}: Partner = null", OwnerName(), StateName());
     return Finish();
   }

@@ -79,6 +79,18 @@ TEST(DialogAction, GivesUpWithNoReactionWhenThePoseNeverComes) {
   }
 }
 
+TEST(DialogAction, StillTimesOutWhenANodWaitsForAPoseThatNeverComes) {
+  ErrandRoom room;
+  User user = Listener(room);
+  room.Run(1s);
+  const auto question = room.Push(room.AskAbout("Left"));
+  question->AnimationTrigger = "NoSuchTrigger";
+  question->TimeoutSec = 3;
+  user.Nod();
+  ASSERT_TRUE(room.Ends(question, 3s));
+  EXPECT_EQ(question->Reason, Reason::Timeout);
+}
+
 TEST(DialogAction, LeavesNoHandPointingAfterAResetAtAnyMoment) {
   for (const Duration moment : {0.02s, 0.1s, 0.3s, 0.6s, 2.0s}) {
     for (const bool forces_idle : {false, true}) {

@@ -19,11 +19,6 @@ bool HasLostHere() {
          slot->GetGameOverCount(GameManager::Instance()->CurrentAreaName()) > 0;
 }
 
-void StopRoomAmbience(float fade_out_time) {
-  const Ref<Room> room = GameManager::IsExists() ? GameManager::Instance()->CurrentRoom() : nullptr;
-  if (room && room->GetSurroundEnvSound()) room->GetSurroundEnvSound()->Stop(fade_out_time);
-}
-
 }  // namespace
 
 void GameOverMonitorMode::Describe(engine::Fields<GameOverMonitorMode>& fields) {
@@ -67,7 +62,7 @@ void GameOverMonitorMode::Skip() {
 }
 
 engine::Sequence GameOverMonitorMode::CoStartMonitorMode(float fade_out_time) {
-  StopRoomAmbience(fade_out_time);
+  if (const auto ambience = Room::CurrentAmbience()) ambience->Stop(fade_out_time);
   ScreenFade::PlayMain(Color::Black, fade_out_time);
   co_await engine::Seconds(fade_out_time);
   if (IsSkipped_) co_return;
