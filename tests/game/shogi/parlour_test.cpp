@@ -134,6 +134,29 @@ TEST_F(Parlour, APieceInHerHandDoesNotFollowHerOutOfTheRoom) {
   EXPECT_EQ(Partner::Instance()->Owner().GetComponentInChildren<PieceObject>(), nullptr);
 }
 
+TEST_F(Parlour, NothingOfTheCleanUpOrTheSetUpFollowsHerOutOfTheRoom) {
+  const engine::Object& grip = *Partner::Instance()->Owner().FindRecursive("SKLq_R_weapon");
+  const auto belongings = [] {
+    return Partner::Instance()->Owner().GetComponentsInChildren<game::PortableObject>(
+        engine::Search::IncludeInactive);
+  };
+  for (const std::string_view held : {"Brush", ""}) {  // the second is any piece
+    SCOPED_TRACE(held);
+    ASSERT_TRUE(AwaitShogiTurn(Game));
+    Game.Find<UserInput>("Shogi/Game")->CancelInput();
+    Table->EndAfterEvent();
+    Await(
+        Game, "it in her hand", [&] { return held.empty() ? IsAnyPieceHeld() : grip.Find(held) != nullptr; },
+        60s);
+    game::GameUtils::ChangeAreaByAreaName("Parlour", {}, false);
+    Await(Game, "the old room to go", [&] { return !Table; }, 30s);
+    AwaitArea(Game, "Parlour");
+    EXPECT_THAT(belongings(), testing::IsEmpty());
+    Table = Game.Find<DobutsuShogiView>("Shogi/Game");
+  }
+  EXPECT_THAT(Game.Log().Complaints(), testing::IsEmpty());
+}
+
 // Worth running under the thread sanitizer: the scene goes while the worker searches.
 TEST_F(Parlour, TheRoomCanGoInMidThink) {
   ASSERT_TRUE(AwaitShogiTurn(Game));

@@ -64,6 +64,16 @@ TEST(Vignette, WaitsForTheRigAndEndsWithItsController) {
   EXPECT_EQ(engine::Camera::Main()->GetDepthTextureMode(), engine::DepthTextureMode::None);
 }
 
+TEST(OtherPlatforms, TheirClipAndMarkersLoadAndChangeNothing) {
+  Level level("", Cut("timeline: [EnableDepthTexturePlayable: {for: 1, _EnabledForPS4: true}]") + R"(,
+      {name: Eye, components: [Camera, DepthTextureController: {_Enabled: false}]},
+      {name: Vase, components: [MeshRenderer: Cube, ResetMeshBoundsForWindowsMR: {_Scale: 9}, DontChangeCastShadow]})");
+  level.Director().Play();
+  level.Step(2);
+  EXPECT_EQ(engine::Camera::Main()->GetDepthTextureMode(), engine::DepthTextureMode::None);
+  EXPECT_THAT(level.Find<engine::Renderer>("Vase")->LocalBounds().Extents, IsNear(Vector3(0.5f)));
+}
+
 TEST(SetFogParameter, TakesOverTheFogWhenEnabledAndPassesAnimationOnInTheSameFrame) {
   Level level(
       "",

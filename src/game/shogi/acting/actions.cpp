@@ -24,14 +24,15 @@ bool PickPieceAction::Execute() {
   if (!Object_) return true;
   Object& piece = Object_->Owner();
   piece.SetActive(true);
-  if (AttachHand_) Object_->GetPortableObject()->Attach(AttachHand_, {}, LocalRotation_);
+  const Ref<PortableObject> portable = Object_->GetPortableObject();
+  if (portable && AttachHand_) portable->Attach(AttachHand_, {}, LocalRotation_);
   PlaySound(SEID_, piece.Position(), piece.Rotation());
   return true;
 }
 
 bool PutPieceAction::Execute() {
   if (!Object_) return true;
-  Object_->GetPortableObject()->Detach(false);
+  if (const Ref<PortableObject> portable = Object_->GetPortableObject()) portable->Detach(false);
   Pose_.ApplyTo(Object_->Owner());
   PlaySound(SEID_, Pose_.Position, Object_->Owner().Rotation());
   return true;

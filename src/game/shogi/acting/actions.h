@@ -1,6 +1,5 @@
-#pragma once
-
 // The steps of which an acting character's commands are made.
+#pragma once
 
 #include <memory>
 #include <span>

@@ -1,6 +1,5 @@
-#pragma once
-
 // The actions with which level logic runs a series of games.
+#pragma once
 
 #include "engine/fsm/fsm_action.h"
 #include "game/shogi/table/dobutsu_shogi_view.h"

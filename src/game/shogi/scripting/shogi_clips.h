@@ -1,6 +1,5 @@
-#pragma once
-
 // The clips of the table's set-up and clean-up timelines.
+#pragma once
 
 #include "engine/timeline/timeline_track.h"
 #include "game/shogi/table/dobutsu_shogi_view.h"

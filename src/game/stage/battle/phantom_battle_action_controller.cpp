@@ -13,8 +13,6 @@ using Controller = PhantomBattle_ActionController;
 constexpr std::string_view PartnerOwner = "Partner";
 constexpr std::string_view PhantomOwner = "Phantom";
 
-std::string_view NameOf(Ref<Object> object) { return object ? std::string_view(object->Name()) : ""; }
-
 /// The share `t` of the turn, which goes the long way round when the short one runs against `direction`.
 Quaternion TurnBetween(Quaternion from, Quaternion to, float t, Controller::Direction direction) {
   const float yaw = MathUtils::AngleAroundAxis(from, to, Axis::Up);
@@ -75,9 +73,15 @@ void Controller::SetOwnerAIEnabled(bool enabled) const {
   Partner::Instance()->SetLookAtAIEnabled(enabled);
 }
 
+bool Controller::Accepts(const Ref<Object>& goal, std::string_view verb) const {
+  if (OwnerType_.empty()) return false;
+  if (!goal) Log::Warning("[{0}] there is nothing to {1}", OwnerType_, verb);
+  return static_cast<bool>(goal);
+}
+
 void Controller::RequestMove(Ref<Object> locator, float duration, EaseType ease_type) {
-  if (!HasOwner()) return;
-  Trace("{0} [{1}] RequestMove({2}, {3})", NameOf(locator), duration);
+  if (!Accepts(locator, "move to")) return;
+  Trace("{0} [{1}] RequestMove({2}, {3})", locator->Name(), duration);
   if (IsSyncing()) StopSync();
   if (IsMoving()) StopMove();
   Move_ = {true, locator, duration, ease_type, Owner().WorldPose()};
@@ -85,8 +89,8 @@ void Controller::RequestMove(Ref<Object> locator, float duration, EaseType ease_
 
 void Controller::RequestTurn(Ref<Object> locator, float duration, TurnLocatorType turn_type,
                              EaseType ease_type, Direction direction) {
-  if (!HasOwner()) return;
-  Trace("{0} [{1}] RequestTurn({2}, {3})", NameOf(locator), duration);
+  if (!Accepts(locator, "turn to")) return;
+  Trace("{0} [{1}] RequestTurn({2}, {3})", locator->Name(), duration);
   if (IsSyncing()) StopSync();
   if (IsTurning()) StopTurn();
   Turn_ = {true, locator, duration, ease_type, Owner().WorldPose()};

@@ -78,7 +78,8 @@ class PhantomBattle_ActionController : public engine::Component {
   void OnLateUpdate() override;
   void OnDisable() override;
 
-  bool HasOwner() const { return !OwnerType_.empty(); }
+  /// A request needs an owner and a goal; one without changes nothing.
+  bool Accepts(const Ref<Object>& goal, std::string_view verb) const;
   bool IsMoveable() const;
   void SetOwnerAIEnabled(bool enabled) const;
   void UpdateMove();

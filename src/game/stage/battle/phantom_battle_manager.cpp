@@ -90,8 +90,9 @@ void PhantomBattleManager::OnDestroy() {
 
 void PhantomBattleManager::PreparePhantom() {
   Phantom_->SetController(PhantomAnimator_);
+  if (!PhantomFaceCollider_) return;
   const Ref<Object> head = Phantom_->FindBone(PhantomFaceBoneName);
-  if (!PhantomFaceCollider_ || !head) return;
+  if (!head) return Log::Warning("{0}: the phantom has no bone {1}", Name(), PhantomFaceBoneName);
   Object& face = PhantomFaceCollider_->Owner();
   face.SetParent(head.Get(), engine::Keep::WorldPose);
   face.SetLocalPosition({});

@@ -2,11 +2,24 @@
 #include "game/stage/battle/phantom_battle_action_controller.h"
 
 namespace game {
+namespace {
+
+/// Visits what GetComponentsInChildren would list, with no list.
+template <class T>
+void ForEachActive(Object& root, const auto& visit) {
+  const auto visit_object = [&visit](Object& object) {
+    for (const auto& component : object.Components()) {
+      if (auto* const found = dynamic_cast<T*>(component.get())) visit(*found);
+    }
+  };
+  root.Walk(visit_object, engine::Search::ActiveOnly);
+}
+
+}  // namespace
 
 void PhantomBattle_ActionController::RequestSync(Ref<Object> parent, float interpolate_time,
                                                  float interpolate_rate) {
-  if (!HasOwner()) return;
-  if (!parent) return Log::Warning("[{0}] there is nothing to sync with", OwnerType_);
+  if (!Accepts(parent, "sync with")) return;
   Trace("{0} [{1}] RequestSync({2})", parent->Name());
   StopAll();
   SyncParentTransform_ = parent;
@@ -37,23 +50,18 @@ void PhantomBattle_ActionController::OnLateUpdate() {
 }
 
 void PhantomBattle_ActionController::PausePhysics() {
-  const auto pause = [this](Object& object) {
-    for (const auto& component : object.Components()) {
-      if (auto* const body = dynamic_cast<engine::Rigidbody*>(component.get());
-          body && !body->IsKinematic()) {
-        Trace("[{1}] Pause Rigidbody [{2}]", object.Name());
-        body->SetKinematic(true);
-        PausedRigidbodies_.emplace_back(body);
-      }
-      auto* const collider = dynamic_cast<engine::Collider*>(component.get());
-      if (collider && collider->IsEnabled() && !collider->IsTrigger()) {
-        Trace("[{1}] Pause Collider [{2}]", object.Name());
-        collider->SetEnabled(false);
-        PausedColliders_.emplace_back(collider);
-      }
-    }
-  };
-  Owner().Walk(pause, engine::Search::ActiveOnly);
+  ForEachActive<engine::Rigidbody>(Owner(), [this](engine::Rigidbody& body) {
+    if (body.IsKinematic()) return;
+    Trace("[{1}] Pause Rigidbody [{2}]", body.Name());
+    body.SetKinematic(true);
+    PausedRigidbodies_.emplace_back(body);
+  });
+  ForEachActive<engine::Collider>(Owner(), [this](engine::Collider& collider) {
+    if (!collider.IsEnabled() || collider.IsTrigger()) return;
+    Trace("[{1}] Pause Collider [{2}]", collider.Name());
+    collider.SetEnabled(false);
+    PausedColliders_.emplace_back(collider);
+  });
 }
 
 void PhantomBattle_ActionController::ResumePhysics() {

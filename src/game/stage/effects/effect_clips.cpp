@@ -56,11 +56,9 @@ void ChangeProjectorTexture::Describe(engine::Fields<ChangeProjectorTexture>& fi
 
 void ChangeProjectorTextureBehaviour::OnPlay() {
   const int32_t* const pattern = FSM ? FSM->Variables().Find<int32_t>(VariableName) : nullptr;
-  if (!pattern) {
-    Log::Warning("ChangeProjectorTexture : Int型変数 {0} が見つかりません", VariableName);
-  } else if (Projector) {
-    Projector->Change(*pattern);
-  }
+  if (!pattern) return Log::Warning("ChangeProjectorTexture : Int型変数 {0} が見つかりません", VariableName);
+  if (!Projector) return Log::Warning("{0}: ChangeProjectorTexture has no projector", Owner().Name());
+  Projector->Change(*pattern);
 }
 
 }  // namespace game

@@ -172,7 +172,10 @@ TEST_F(BattleMoves, ASyncWithoutItsParentLeavesNoPhysicsPaused) {
   LoadWithPhysics();
   Mover->RequestMove(Mark, 1, Ease::Linear);
   Mover->RequestSync(nullptr, 0, 1);
-  EXPECT_TRUE(Mover->IsMoving());
+  Mover->RequestMove(nullptr, 1, Ease::Linear);
+  Game.Step();
+  EXPECT_TRUE(Mover->IsMoving()) << "a request with no goal replaces nothing";
+  EXPECT_EQ(Game.Log().Count("there is nothing to"), 2);
   EXPECT_EQ(Physics(), "dK110");
 
   Mover->RequestSync(Mark, 0, 1);
