@@ -22,12 +22,20 @@ constexpr size_t Japanese = 1;  // in the list of languages
 constexpr float BoardReach =
     0.3f;  // directions up to this tangent from straight ahead all meet the menus' board
 
-/// What the menus are like in a game that has no headset. Places are in the tracking space.
+/// What the menus are like in a game that has no headset.
 struct Menus {
-  Vector3 JapaneseButton;
-  Picture Title;  ///< From the left eye, 90 degrees wide and high.
+  Picture Languages;
+  Vector3 JapaneseButton;  ///< In the tracking space.
+  Picture Title;
   std::string Language;
 };
+
+/// From the left eye, 90 degrees wide and high.
+Picture Expect(std::string_view name) {
+  const auto seat = game::VRManager::Instance()->CameraCenter();
+  const Vector3 eye = seat->TransformPoint({-stand_in::EyeDistance / 2, 0, 0});
+  return TakePicture(name, eye, eye + seat->Forward(), {.Width = 400, .Height = 400, .FieldOfView = 90});
+}
 
 Menus LookAtTheMenus() {
   TestGame game;
@@ -36,29 +44,38 @@ Menus LookAtTheMenus() {
   Await(game, "the languages",
         [menus] { return menus->CurrentScreen() == game::OutgameMain::Screen::Language; });
   game.Step();
-  const auto seat = game::VRManager::Instance()->CameraCenter();
+  const Picture languages = Expect("headset_languages_expected");
   const auto buttons = game.Find("Menus/Languages")->GetComponentsInChildren<game::LanguageSlot>();
+  const auto seat = game::VRManager::Instance()->CameraCenter();
   const Vector3 button = seat->InverseTransformPoint(buttons.at(Japanese)->Owner().Position());
 
   PassToTitle(game, Japanese);
   game.Run(2s);
-  const Vector3 eye = seat->TransformPoint({-stand_in::EyeDistance / 2, 0, 0});
-  return {button,
-          TakePicture("headset_title_expected", eye, eye + seat->Forward(),
-                      {.Width = 400, .Height = 400, .FieldOfView = 90}),
+  return {languages, button, Expect("headset_title_expected"),
           game::CaptionManager::Instance()->GetLanguage()};
 }
 
-/// The share of the directions towards the board in which two pictures differ.
-float Mismatch(auto first, auto second) {
-  constexpr int Samples = 60;
-  int count = 0;
-  for (int i = 0; i < Samples * Samples; ++i) {
-    const float right = BoardReach * (2.0f * (i % Samples) / Samples - 1);
-    const float up = BoardReach * (2.0f * (i / Samples) / Samples - 1);
-    count += std::abs(Brightness(first(right, up)) - Brightness(second(right, up))) > 0.05f;
+/// How far two pictures of the board differ in brightness, on average. They are first averaged over squares
+/// of `blur` samples a side.
+float Mismatch(auto first, auto second, int blur = 1) {
+  constexpr int Samples = 120;
+  std::vector<float> squares(Samples * Samples);
+  for (int y = 0; y < Samples; ++y) {
+    for (int x = 0; x < Samples; ++x) {
+      const engine::Vector2 way = BoardReach * (engine::Vector2(x, y) * (2.0f / Samples) - 1.0f);
+      squares[y / blur * Samples + x / blur] +=
+          Brightness(first(way.x, way.y)) - Brightness(second(way.x, way.y));
+    }
   }
-  return static_cast<float>(count) / (Samples * Samples);
+  float sum = 0;
+  for (const float difference : squares) sum += std::abs(difference);
+  return sum / (Samples * Samples);
+}
+
+bool Shows(const EyePicture& eye, const Picture& expected) {
+  constexpr int Blur = 15;  // the edges of letters never agree
+  return Mismatch([&](float x, float y) { return eye.Towards(x, y); },
+                  [&](float x, float y) { return expected.At(0.5f + x / 2, 0.5f - y / 2); }, Blur) < 0.02f;
 }
 
 /// How much further to the right the left eye sees the board than the right eye does, as a tangent.
@@ -96,17 +113,27 @@ class GameInHeadset : public StandInTest {
     Runtime.Hands[side].IsPressed = false;
   }
 
-  /// Presses and looks in turn. Loading takes as many frames as it likes, so the limit is a generous one.
-  void PressUntil(Side side, std::string_view what, const std::function<bool(const EyePicture&)>& is_seen) {
-    for (int tries = 0; !is_seen(Look()); ++tries) {
+  /// Presses the left button, which moves a notice on but shoots nothing, until a screen shows. Loading takes
+  /// as many frames as it likes, so the limit is a generous one.
+  void PassTo(std::string_view name, const Picture& screen) {
+    for (int tries = 0; !Shows(Look(), screen); ++tries) {
       if (tries == 400) {
         Look().Save("headset_stuck");
         throw std::runtime_error(
-            engine::Format("{0} never showed. The game printed:\n{1}", what, Game->Output()));
+            engine::Format("{0} never showed. The game printed:\n{1}", name, Game->Output()));
       }
-      Press(side);
+      Press(Left);
       Game->Step(18);
     }
+    Game->Step(36);  // for the end of a fade
+  }
+
+  /// Fires the beam with the head so turned, and goes on until the hand feels it.
+  void Shoot(XrQuaternionf head) {
+    Runtime.Head.orientation = head;
+    Game->Step();
+    Press(Right);
+    Game->StepUntil("a vibration", [this] { return Runtime.Hands[Right].Vibration.amplitude > 0; });
   }
 
   std::optional<GameProcess> Game;
@@ -117,21 +144,14 @@ TEST_F(GameInHeadset, PlaysFromTheLogoToTheTitlePausesAndExitsWithItsSaves) {
   const stand_in::Hand& right_hand = Runtime.Hands[Right];
   Start();
 
-  // The left button moves the screens on, and only the right one shoots.
-  PressUntil(Left, "the room", [](const EyePicture& eye) { return eye.ShareOfBlack() < 0.1f; });
+  PassTo("the languages", menus.Languages);
   EXPECT_EQ(right_hand.VibrationsBegun, 0);
   const Vector3 button = menus.JapaneseButton;
-  Runtime.Head.orientation =
-      Turned(-std::atan2(button.x, button.z), std::asin(button.y / engine::Length(button)));
-  PressUntil(Right, "the calibration", [](const EyePicture& eye) { return eye.ShareOfBlack() > 0.8f; });
+  Shoot(Turned(-std::atan2(button.x, button.z), std::asin(button.y / engine::Length(button))));
+  Game->Step(18);
   Runtime.Head = stand_in::Identity;
-  const auto is_title = [&menus](const EyePicture& eye) {
-    return Mismatch([&](float x, float y) { return eye.Towards(x, y); },
-                    [&](float x, float y) { return menus.Title.At(0.5f + x / 2, 0.5f - y / 2); }) < 0.15f;
-  };
-  PressUntil(Left, "the title", is_title);
+  PassTo("the title", menus.Title);
 
-  Game->Step(36);
   const EyePicture left = Look(), right(Runtime, Right);
   left.Save("headset_title_left");
   right.Save("headset_title_right");
@@ -139,10 +159,7 @@ TEST_F(GameInHeadset, PlaysFromTheLogoToTheTitlePausesAndExitsWithItsSaves) {
 
   // A shot at the wall vibrates. The game's time stands without the focus, so the rest of the vibration is
   // still to come long after.
-  Runtime.Head.orientation = Turned(-1);
-  Game->Step();
-  Press(Right);
-  Game->StepUntil("a vibration", [&] { return right_hand.Vibration.amplitude > 0; });
+  Shoot(Turned(-1));
   const int32_t vibrations = right_hand.VibrationsBegun;
   Runtime.Goal = XR_SESSION_STATE_VISIBLE;
   Game->Step(36);
@@ -153,7 +170,7 @@ TEST_F(GameInHeadset, PlaysFromTheLogoToTheTitlePausesAndExitsWithItsSaves) {
   EXPECT_EQ(right_hand.VibrationsBegun, vibrations + 1);
   EXPECT_EQ(Runtime.Hands[Left].VibrationsBegun, 0);
   Game->Step(36);
-  EXPECT_TRUE(is_title(Look()));
+  EXPECT_TRUE(Shows(Look(), menus.Title));
 
   Runtime.Goal = XR_SESSION_STATE_EXITING;
   EXPECT_EQ(Game->AwaitExitCode(), 0) << Game->Output();

@@ -50,7 +50,7 @@ StandInTest::StandInTest() : Runtime(*new(SharedMemory()) stand_in::Link()) {
 
 StandInTest::~StandInTest() {
   EXPECT_STREQ(Runtime.Violation.data(), "");
-  EXPECT_FALSE(Runtime.HasInstance);
+  if (!HasFailure()) EXPECT_FALSE(Runtime.HasInstance);
 }
 
 XrQuaternionf StandInTest::Turned(float left_radians, float up_radians) {
