@@ -1,3 +1,5 @@
+#include <sysexits.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -12,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/xr/desktop/desktop_device.h"
+#include "engine/xr/desktop/no_display_error.h"
 #include "engine/xr/headset.h"
 #include "engine/xr/openxr/openxr_device.h"
 
@@ -60,6 +63,7 @@ int main() {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     engine::Log::Notice("Lirra cannot run: {0}", error.what());
-    return EXIT_FAILURE;
+    // ./play knows this status.
+    return dynamic_cast<const engine::NoDisplayError*>(&error) ? EX_UNAVAILABLE : EXIT_FAILURE;
   }
 }

@@ -11,7 +11,7 @@ namespace engine {
 /// How the mouse and the keys stand in for a headset, one control a line.
 std::string_view DesktopControls();
 
-/// A window, a mouse and a keyboard as a device. Throws std::runtime_error when there is no display.
+/// A window, a mouse and a keyboard as a device. Throws NoDisplayError when there is no display.
 std::shared_ptr<Device> OpenDesktopDevice(const std::string& title);
 
 }  // namespace engine

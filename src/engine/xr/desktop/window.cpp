@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/xr/desktop/no_display_error.h"
+
 namespace engine {
 namespace {
 
@@ -18,13 +20,13 @@ constexpr int StartHeight = 720;
 
 Window::VideoSystem::VideoSystem() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplayError();
 
   // With no display SDL falls back on a driver that shows nothing.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
     SDL_Quit();
-    throw std::runtime_error("there is no display");
+    throw NoDisplayError();
   }
 }
 

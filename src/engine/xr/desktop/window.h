@@ -12,7 +12,7 @@ namespace engine {
 /// The program's one window, with an OpenGL ES 3.0 context that is current for as long as it lives.
 class Window {
  public:
-  /// Throws std::runtime_error when there is no display or no such context.
+  /// Throws NoDisplayError, or std::runtime_error when there is no such context.
   explicit Window(const std::string& title);
 
   Gpu& GetGpu() { return *Gpu_; }

@@ -1,0 +1,50 @@
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "support/boot.h"
+#include "support/folders.h"
+#include "support/menus.h"
+#include "support/pictures.h"
+#include "support/sanitizers.h"
+#include "support/walkthrough/route.h"
+
+namespace test {
+namespace {
+
+double ResidentMegabytes() {
+  double mapped_pages = 0;
+  double resident_pages = 0;
+  std::ifstream("/proc/self/statm") >> mapped_pages >> resident_pages;
+  return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST(Memory, DoesNotGrowOverFivePlaythroughs) {
+  if (IsSanitized) GTEST_SKIP() << "a sanitizer holds freed memory back";
+  const TemporaryFolder store;
+  TestGame game;
+  UseStore(game, store.Path());
+  // Now and then a picture, so that meshes, textures and movies reach the driver too.
+  game.Watch([&game] {
+    if (engine::Time::FrameCount() % (10 * engine::Time::FramesPerSecond) != 0) return;
+    TakePicture("memory", {.Width = 64, .Height = 40, .Samples = 0});
+    EXPECT_THAT(game.Log().Complaints(), testing::Each(testing::HasSubstr("LoopBGMID")));
+    game.Log().Clear();
+  });
+  Boot(game);
+  PassToTitle(game);
+
+  std::vector<double> resident;
+  for (int run = 0; run < 5; ++run) {
+    PlayUntil(game, "Credits");
+    PlayUntil(game, "Main");
+    resident.push_back(ResidentMegabytes());
+    std::cout << engine::Format("{0:.1f} MB resident after playthrough {1}\n", resident.back(), run + 1);
+  }
+  EXPECT_GT(resident.front(), 0);
+  EXPECT_LT(resident.back(), 1.05 * resident.front());
+}
+
+}  // namespace
+}  // namespace test
