@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -20,6 +21,11 @@ double ResidentMegabytes() {
   return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 TEST(Memory, DoesNotGrowOverFivePlaythroughs) {
   if (IsSanitized) GTEST_SKIP() << "a sanitizer holds freed memory back";
   const TemporaryFolder store;
@@ -40,7 +46,7 @@ TEST(Memory, DoesNotGrowOverFivePlaythroughs) {
     PlayUntil(game, "Credits");
     PlayUntil(game, "Main");
     resident.push_back(ResidentMegabytes());
-    std::cout << engine::Format("{0:.1f} MB resident after playthrough {1}\n", resident.back(), run + 1);
+    std::cout << engine::Format("After playthrough {0}: {1:.1f} MB resident, {2:.1f} MB of heap in use\n", run + 1, resident.back(), HeapMegabytes());
   }
   EXPECT_GT(resident.front(), 0);
   EXPECT_LT(resident.back(), 1.05 * resident.front());

@@ -1,5 +1,6 @@
 #include "playthrough/photographer.h"
 
+#include "engine/fsm/level_fsm.h"
 #include "engine/ui/text.h"
 #include "game/flow/areas/game_manager.h"
 #include "game/flow/screens/outgame_main.h"
@@ -13,9 +14,9 @@
 namespace test {
 namespace {
 
-constexpr int FramesPerLook = 18;
-constexpr int LooksUntilSettled = 4;
-constexpr int LooksPerMonitorPicture = 14;
+constexpr int FramesPerLook = 12;
+constexpr int LooksUntilSettled = 2;
+constexpr int LooksPerMonitorPicture = 24;
 constexpr std::string_view MonitorRoom = "MonitorRoom";
 
 /// "" while there is nothing to see.
@@ -26,6 +27,11 @@ std::string Place(TestGame& game) {
   if (game::GameFlow::Find()->IsMonitorDemoPlaying()) return std::string(MonitorRoom);
   const auto menus = game.World().FindComponents<game::OutgameMain>();
   return menus.empty() ? game.World().ActiveScene().Name() : engine::Format("{0}", menus[0]->CurrentScreen());
+}
+
+std::string StepOfTheRoom(TestGame& game) {
+  const engine::Object* const logic = game.World().FindObject("Logic");
+  return logic ? std::string(logic->GetComponent<engine::LevelFsm>()->ActiveStateName()) : "";
 }
 
 std::string WordsOnShow(TestGame& game) {
@@ -43,12 +49,12 @@ std::filesystem::path Photographer::Folder() const { return BuildFolder() / "sho
 void Photographer::Watch(TestGame& game) {
   if (engine::Time::FrameCount() % FramesPerLook != 0) return;
   const std::string place = Place(game);
-  const std::string sight = place + WordsOnShow(game);
+  const std::string sight = place + StepOfTheRoom(game) + WordsOnShow(game);
   LooksAtSight_ = std::exchange(Sight_, sight) == sight ? LooksAtSight_ + 1 : 0;
-  if (place.empty()) return;
+  if (place.empty() || game.Device().Wearer().IsMoving()) return;
 
-  const bool is_due = place == MonitorRoom ? LooksAtSight_ % LooksPerMonitorPicture == LooksUntilSettled
-                                           : LooksAtSight_ == LooksUntilSettled && SightsTaken_.insert(sight).second;
+  const bool is_due = place == MonitorRoom ? LooksAtSight_ % LooksPerMonitorPicture == LooksPerMonitorPicture / 2
+                                           : LooksAtSight_ >= LooksUntilSettled && SightsTaken_.insert(sight).second;
   if (is_due) Take(place);
 }
 

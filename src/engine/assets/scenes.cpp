@@ -1,5 +1,7 @@
 #include "engine/assets/scenes.h"
 
+#include <malloc.h>
+
 #include "engine/assets/object_builder.h"
 #include "engine/core/log.h"
 
@@ -35,6 +37,8 @@ class SceneLoader : public System {
     for (const auto& [scene, operation] : std::exchange(Unloads_, {})) {
       if (scene) World::Current().CloseScene(*scene);
       operation->MarkDone();
+      // The heaps of the loading and decoding threads would otherwise stay as large as they ever were.
+      World::Current().GetWorkers().Submit([] { malloc_trim(0); }, [] {});
     }
     for (size_t i = 0; i < Loads_.size(); ++i) {  // a create hook may ask for another
       const std::shared_ptr<SceneLoad> load = Loads_[i];

@@ -64,7 +64,7 @@ void Intro(const Path& folder) {
 
 void Loop(const Path& folder) {
   const Sprite dusk = Sky(0x1A1440, 0x6A3F70, 50), light = Glow(56, 0xFFD9A0),
-               words = Words("Once more", 38, 0xFFF0E0);
+               words = Words("Time goes by", 34, 0xFFF0E0);
   Film(folder / "loopmovie1.mp4", 5, {}, [&](Screen& screen, float time) {
     screen.Begin(dusk);
     for (int hour = 0; hour < 12; ++hour) {

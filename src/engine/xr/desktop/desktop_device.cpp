@@ -45,6 +45,8 @@ class DesktopDevice : public Device {
     const float aspect = static_cast<float>(area.Width) / static_cast<float>(area.Height);
     const EyeView eye{.Opening = Lens::Symmetric(FieldOfView, aspect), .Area = area};
     Global<Graphics>().Draw(Window_.GetGpu(), {&eye, 1});
+    // In a headset one feels where the head points. With a mouse one has to see it.
+    if (IsMouseCaptured()) Window_.MarkCenter();
     Window_.Swap();
   }
 

@@ -63,6 +63,19 @@ void Window::Clear() {
   Gpu_->Clear(Color::Black);
 }
 
+void Window::MarkCenter() {
+  const Viewport area = Area();
+  const auto fill_square = [&](int32_t half_side, Color color) {
+    glScissor(area.Width / 2 - half_side, area.Height / 2 - half_side, 2 * half_side, 2 * half_side);
+    Gpu_->Clear(color);
+  };
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_SCISSOR_TEST);
+  fill_square(3, Color::Black);
+  fill_square(2, Color::White);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void Window::Swap() { SDL_GL_SwapWindow(Handle_.get()); }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ class Window {
   Viewport Area() const;
   /// Fills framebuffer 0 with black.
   void Clear();
+  /// Puts a light dot with a dark rim in the middle of framebuffer 0.
+  void MarkCenter();
   /// Shows what has been drawn into framebuffer 0.
   void Swap();
 
