@@ -46,7 +46,8 @@ TEST(Memory, DoesNotGrowOverFivePlaythroughs) {
     PlayUntil(game, "Credits");
     PlayUntil(game, "Main");
     resident.push_back(ResidentMegabytes());
-    std::cout << engine::Format("After playthrough {0}: {1:.1f} MB resident, {2:.1f} MB of heap in use\n", run + 1, resident.back(), HeapMegabytes());
+    std::cout << engine::Format("After playthrough {0}: {1:.1f} MB resident, {2:.1f} MB of heap in use\n",
+                                run + 1, resident.back(), HeapMegabytes());
   }
   EXPECT_GT(resident.front(), 0);
   EXPECT_LT(resident.back(), 1.05 * resident.front());

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int FramesPerLook = 12;
 constexpr int LooksUntilSettled = 2;
+constexpr int LooksUntilTheBookIsOpen = 9;
 constexpr int LooksPerMonitorPicture = 24;
 constexpr std::string_view MonitorRoom = "MonitorRoom";
 
@@ -42,7 +43,9 @@ std::string WordsOnShow(TestGame& game) {
 
 }  // namespace
 
-Photographer::Photographer(std::string album) : Album_(std::move(album)) { std::filesystem::remove_all(Folder()); }
+Photographer::Photographer(std::string album) : Album_(std::move(album)) {
+  std::filesystem::remove_all(Folder());
+}
 
 std::filesystem::path Photographer::Folder() const { return BuildFolder() / "shots" / Album_; }
 
@@ -53,17 +56,23 @@ void Photographer::Watch(TestGame& game) {
   LooksAtSight_ = std::exchange(Sight_, sight) == sight ? LooksAtSight_ + 1 : 0;
   if (place.empty() || game.Device().Wearer().IsMoving()) return;
 
-  const bool is_due = place == MonitorRoom ? LooksAtSight_ % LooksPerMonitorPicture == LooksPerMonitorPicture / 2
-                                           : LooksAtSight_ >= LooksUntilSettled && SightsTaken_.insert(sight).second;
+  const int settled =
+      place == game::GameManager::GameOverSceneName ? LooksUntilTheBookIsOpen : LooksUntilSettled;
+  const bool is_due = place == MonitorRoom
+                          ? LooksAtSight_ % LooksPerMonitorPicture == LooksPerMonitorPicture / 2
+                          : LooksAtSight_ >= settled && SightsTaken_.insert(sight).second;
   if (is_due) Take(place);
 }
 
 void Photographer::Take(const std::string& place) {
-  constexpr PictureOptions Options = IsSanitized ? PictureOptions{.Width = 320, .Height = 200, .Samples = 0} : PictureOptions{};
+  constexpr PictureOptions Options =
+      IsSanitized ? PictureOptions{.Width = 320, .Height = 200, .Samples = 0} : PictureOptions{};
   const std::string name = engine::Format("{0}/{1:03}-{2}", Album_, ++Count_, place);
   const Picture picture = TakePicture(name, Options);
   const float tone = Brightness(picture.At(0, 0));
-  EXPECT_GT(picture.ShareOf([tone](engine::Color color) { return std::abs(Brightness(color) - tone) > 0.2f; }), 0.001f)
+  EXPECT_GT(
+      picture.ShareOf([tone](engine::Color color) { return std::abs(Brightness(color) - tone) > 0.2f; }),
+      0.001f)
       << name << " shows nothing";
   Places_.insert(place);
 }

@@ -8,7 +8,9 @@
 
 namespace test {
 
-/// Looks through the player's eyes, and takes a picture shortly after the words on show or the state of the room's logic have changed, and every few seconds in the monitor room. A picture that is all one tone fails the test.
+/// Looks through the player's eyes, and takes a picture shortly after the words on show or the state of the
+/// room's logic have changed, and every few seconds in the monitor room. A picture that is all one tone fails
+/// the test.
 class Photographer {
  public:
   /// Empties build/shots/<album>/. The pictures are numbered in the order taken, and named after their place.

@@ -27,16 +27,20 @@ struct Outcome {
 void RecordWorld(TestGame& game, std::vector<std::string>& lines) {
   lines.push_back(engine::Format("frame {0}", engine::Time::FrameCount()));
   for (engine::Object* root : game.World().Roots()) {
-    root->Walk([&lines](engine::Object& object) {
-      lines.push_back(engine::Format("{0} at {1} towards {2}", object.Path(), object.Position(), object.Forward()));
-    }, engine::Search::ActiveOnly);
+    root->Walk(
+        [&lines](engine::Object& object) {
+          lines.push_back(
+              engine::Format("{0} at {1} towards {2}", object.Path(), object.Position(), object.Forward()));
+        },
+        engine::Search::ActiveOnly);
   }
   for (const auto& machine : game.World().FindComponents<engine::LevelFsm>()) {
     lines.push_back(engine::Format("{0} in {1}", machine->Owner().Path(), machine->ActiveStateName()));
   }
 }
 
-void PlaySitting(const std::function<void(TestGame&)>& play, const TemporaryFolder& store, const Watcher& watcher, Outcome& outcome) {
+void PlaySitting(const std::function<void(TestGame&)>& play, const TemporaryFolder& store,
+                 const Watcher& watcher, Outcome& outcome) {
   TestGame game;
   UseStore(game, store.Path());
   game.Watch([&, last = std::string()]() mutable {
@@ -71,17 +75,26 @@ Outcome PlayAndPhotograph(size_t language, const std::string& album) {
     const std::string area = Whereabouts();
     if (std::exchange(last, area) != area && !area.empty()) std::cout << "Reached " << area << std::endl;
   });
-  std::cout << engine::Format("{0} pictures are in {1}\n", photographer.Count(), photographer.Folder().string());
+  std::cout << engine::Format("{0} pictures are in {1}\n", photographer.Count(),
+                              photographer.Folder().string());
 
-  EXPECT_THAT(outcome.Route, ElementsAre("Main", "Hall", "GameOver", "Hall", "Gallery", "Workshop", "Main", "Workshop", "Stage", "Parlour", "Garden", "Credits", "Main"));
-  EXPECT_THAT(photographer.Places(), testing::IsSupersetOf({"Logo", "Language", "Calibration", "MonitorRoom", "Title", "Instructions", "Options", "StartGame", "Hall", "GameOver", "Gallery", "Workshop", "Stage", "Parlour", "Garden"}));
+  EXPECT_THAT(outcome.Route, ElementsAre("Main", "Hall", "GameOver", "Hall", "Gallery", "Workshop", "Main",
+                                         "Workshop", "Stage", "Parlour", "Garden", "Credits", "Main"));
+  EXPECT_THAT(photographer.Places(),
+              testing::IsSupersetOf({"Logo", "Language", "Calibration", "MonitorRoom", "Title",
+                                     "Instructions", "Options", "StartGame", "Hall", "GameOver", "Gallery",
+                                     "Workshop", "Stage", "Parlour", "Garden"}));
   EXPECT_EQ(outcome.System.RecentlyClearedTE, "Garden");
-  EXPECT_THAT(outcome.System.TrophyProgressList(), testing::AllOf(testing::SizeIs(5), testing::Each(testing::Field(&game::TrophyProgress::IsCompleted, true))));
+  EXPECT_THAT(outcome.System.TrophyProgressList(),
+              testing::AllOf(testing::SizeIs(5),
+                             testing::Each(testing::Field(&game::TrophyProgress::IsCompleted, true))));
   return outcome;
 }
 
 // ./play runs this one where there is no display.
-TEST(WholeGame, IsPlayedToTheEndInEnglish) { EXPECT_EQ(PlayAndPhotograph(0, "english").System.Language, "en"); }
+TEST(WholeGame, IsPlayedToTheEndInEnglish) {
+  EXPECT_EQ(PlayAndPhotograph(0, "english").System.Language, "en");
+}
 
 TEST(WholeGame, EndsTheSameWithOneSeedWhetherOrNotItIsDrawn) {
   if (IsSanitized) GTEST_SKIP() << "the run in English has been through the same code";
@@ -91,7 +104,8 @@ TEST(WholeGame, EndsTheSameWithOneSeedWhetherOrNotItIsDrawn) {
   EXPECT_EQ(drawn.System, unseen.System);
   EXPECT_EQ(drawn.Slot, unseen.Slot);
   ASSERT_EQ(drawn.States.size(), unseen.States.size());
-  for (size_t i = 0; i < drawn.States.size(); ++i) ASSERT_EQ(drawn.States[i], unseen.States[i]) << "line " << i;
+  for (size_t i = 0; i < drawn.States.size(); ++i)
+    ASSERT_EQ(drawn.States[i], unseen.States[i]) << "line " << i;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void LoseAndRetry(TestGame& game) {
   AwaitArea(game, "GameOver");
   const auto choices = game.Find("Retry/Choices");
   Await(game, "the retry book", [choices] { return choices->IsActive(); }, 60s);
-  LookAhead(game);
+  game.Run(2 * Glance);  // the view fades in, and the book opens
   PlayArea(game);
 }
 

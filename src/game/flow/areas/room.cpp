@@ -37,7 +37,8 @@ void Room::Describe(engine::Fields<Room>& fields) {
   fields.Add("_UseSpotFogOnEnterRoomForQuest", &Room::UseSpotFogOnEnterRoomForQuest_);
   fields.Add("_PartnerRibbonColliders", &Room::PartnerRibbonColliders_);
   fields.Add("_QuestShadowLevel", &Room::QuestShadowLevel_);
-  fields.Handler("ApplyCameraData", &Room::ApplyCameraData);  // for content that plays on after a monitor demo
+  fields.Handler("ApplyCameraData",
+                 &Room::ApplyCameraData);  // for content that plays on after a monitor demo
 }
 
 void Room::OnCreate() {
