@@ -31,9 +31,11 @@ TEST(Memory, DoesNotGrowOverFivePlaythroughs) {
   const TemporaryFolder store;
   TestGame game;
   UseStore(game, store.Path());
-  // Now and then a picture, so that meshes, textures and movies reach the driver too.
-  game.Watch([&game] {
-    if (engine::Time::FrameCount() % (10 * engine::Time::FramesPerSecond) != 0) return;
+  // Now and then a picture, so that meshes, textures and movies reach the driver too. They are timed from
+  // each area change, or a later playthrough would be the first to draw something, and pay for that.
+  game.Watch([&game, frames = 0, area = std::string()]() mutable {
+    if (std::exchange(area, Whereabouts()) != Whereabouts()) frames = 0;
+    if (++frames % (5 * engine::Time::FramesPerSecond) != 0) return;
     TakePicture("memory", {.Width = 64, .Height = 40, .Samples = 0});
     EXPECT_THAT(game.Log().Complaints(), testing::Each(testing::HasSubstr("LoopBGMID")));
     game.Log().Clear();
