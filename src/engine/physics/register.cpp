@@ -5,6 +5,8 @@
 #include "engine/physics/flat/rigidbody_2d.h"
 #include "engine/physics/joint.h"
 #include "engine/scene/registry.h"
+#include "engine/physics/flat/collider_2d.h"
+#include "engine/physics/flat/joint_2d.h"
 
 namespace engine::physics {
 

@@ -18,11 +18,8 @@ class LineRenderer : public Renderer {
   size_t PositionCount() const { return Positions_.size(); }
   void SetPositionCount(size_t count) { Positions_.resize(count); }
 
-  Color StartColor() const { return StartColor_; }
   void SetStartColor(Color color) { StartColor_ = color; }
-  Color EndColor() const { return EndColor_; }
   void SetEndColor(Color color) { EndColor_ = color; }
-  float WidthMultiplier() const { return WidthMultiplier_; }
   void SetWidthMultiplier(float multiplier) { WidthMultiplier_ = multiplier; }
 
   const Mesh* Geometry(const Pose& viewer) override;

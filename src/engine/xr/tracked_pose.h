@@ -13,7 +13,6 @@ class TrackedPose : public Component {
 
   static void Describe(Fields<TrackedPose>& fields);
 
-  Source GetSource() const { return Source_; }
   void Follow(const DeviceState& state);
 
  private:

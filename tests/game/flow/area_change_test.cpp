@@ -240,6 +240,7 @@ TrophySettingSO:
   game.Do(R"(UpdateTrophy: {TrophyConditionId: Ignored},
     UpdateTrophy: {TrophyConditionId: Given, IsDebugTrophyCondition: true},
     UpdateTrophy: {TrophyType: Condition, TrophyConditionId: ByAction})");
+  EXPECT_EQ(game.Do("SetTrophyScreenshotForPS4: {TrophyType: Condition, TrophyConditionId: Fork}"), "Done");
   game.Load(R"(
 - components:
     - PlayableDirector:

@@ -72,11 +72,6 @@ void Canvas::Ellipse(const Vector2& center, const Vector2& radii, const Vector4&
   });
 }
 
-void Canvas::Ring(const Vector2& center, float radius, float width, const Vector4& color) {
-  Shape(center - radius - width, center + radius + width, color,
-        [&](const Vector2& point) { return std::abs(length(point - center) - radius) - width / 2; });
-}
-
 void Canvas::Line(const std::vector<Vector2>& points, float width, const Vector4& color) {
   const auto [low, high] = Bounds(points, width / 2);
   Shape(low, high, color, [&](const Vector2& point) { return DistanceToLine(points, point) - width / 2; });

@@ -23,7 +23,6 @@ class Canvas {
   void Circle(const Vector2& center, float radius, const Vector4& color) {
     Ellipse(center, {radius, radius}, color);
   }
-  void Ring(const Vector2& center, float radius, float width, const Vector4& color);
   /// A line with round ends through all the points.
   void Line(const std::vector<Vector2>& points, float width, const Vector4& color);
   /// Any outline that does not cross itself.

@@ -92,8 +92,6 @@ float Dice::Range(float low, float high) {
   return low + (high - low) * static_cast<float>(Next() >> 8) / (1 << 24);
 }
 
-int Dice::Pick(int count) { return static_cast<int>((Next() >> 8) % static_cast<std::uint32_t>(count)); }
-
 std::uint32_t Dice::Next() { return State_ = State_ * 1664525 + 1013904223; }
 
 }  // namespace media

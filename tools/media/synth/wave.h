@@ -52,8 +52,6 @@ class Dice {
  public:
   explicit Dice(std::string_view seed);
   float Range(float low, float high);
-  /// One of 0 to count - 1.
-  int Pick(int count);
 
  private:
   std::uint32_t Next();

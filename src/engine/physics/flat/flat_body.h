@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/physics/flat/rigidbody_2d.h"
+#include "engine/physics/flat/collider_2d.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/flat/flat_body.h"
+#include "engine/physics/flat/joint_2d.h"
 
 namespace engine {
 

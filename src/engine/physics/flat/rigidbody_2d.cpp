@@ -17,36 +17,4 @@ void Rigidbody2D::Describe(Fields<Rigidbody2D>& fields) {
 void Rigidbody2D::OnEnable() { Global<FlatWorld>().Refresh(Owner()); }
 void Rigidbody2D::OnDisable() { Global<FlatWorld>().Refresh(Owner()); }
 
-void Collider2D::Describe(Fields<Collider2D>& fields) {
-  fields.Add("offset", &Collider2D::Offset_);
-  fields.Add("friction", &Collider2D::Friction_).Range(0, 10);
-}
-
-void Collider2D::OnEnable() { Global<FlatWorld>().Refresh(Owner()); }
-void Collider2D::OnDisable() { Global<FlatWorld>().Refresh(Owner()); }
-
-void BoxCollider2D::Describe(Fields<BoxCollider2D>& fields) {
-  fields.Inherit<Collider2D>();
-  fields.Add("size", &BoxCollider2D::Size_);
-}
-
-void CircleCollider2D::Describe(Fields<CircleCollider2D>& fields) {
-  fields.Inherit<Collider2D>();
-  fields.Add("radius", &CircleCollider2D::Radius_).Range(0, Infinity);
-}
-
-void Joint2D::Describe(Fields<Joint2D>& fields) {
-  fields.Add("connectedBody", &Joint2D::ConnectedBody_).Note("none pins it to the world");
-  fields.Add("anchor", &Joint2D::Anchor_);
-}
-
-void Joint2D::OnEnable() { Global<FlatWorld>().Add(*this); }
-
-void Joint2D::OnStart() {
-  const Vector3 pin = Owner().TransformPoint(Vector3(Anchor_, 0));
-  OtherAnchor_ = ConnectedBody_ ? ConnectedBody_->Owner().InverseTransformPoint(pin) : pin;
-}
-
-void Joint2D::OnDisable() { Global<FlatWorld>().Remove(*this); }
-
 }  // namespace engine

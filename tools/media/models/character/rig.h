@@ -11,7 +11,6 @@ inline constexpr std::array Sides{Left, Right};
 
 /// The sign of x on that side.
 inline float SignOf(Side side) { return side == Left ? -1.0f : 1.0f; }
-inline Side Opposite(Side side) { return side == Left ? Right : Left; }
 /// A vector written for the right side, as it is on `side`.
 inline Vector3 OnSide(Side side, const Vector3& vector) {
   return {vector.x * SignOf(side), vector.y, vector.z};
