@@ -132,7 +132,7 @@ Quaternion Euler(Vector3 degrees) {
 
 Vector3 ToEuler(Quaternion q) {
   const glm::mat3 m = glm::mat3_cast(Normalized(q));
-  const Vector3 forward = m[2];
+  const Vector3& forward = m[2];
   const float level = Length(Flat(forward));
   Vector3 radians{std::atan2(-forward.y, level), std::atan2(forward.x, forward.z),
                   std::atan2(m[0].y, m[1].y)};

@@ -19,7 +19,7 @@ TEST(Math, TurnsAreLeftHandedAndEulerAnglesApplyZThenXThenY) {
 
 TEST(Math, EulerAnglesReadBackInOneTurnAlsoAtThePoles) {
   EXPECT_THAT(ToEuler(Euler(-10, -20, 30)), IsNear({350, 340, 30}, 1e-3f));
-  for (const Vector3 angles : {Vector3{90, 30, 10}, {-90, 30, 10}, {170, 5, -100}}) {
+  for (const Vector3& angles : {Vector3{90, 30, 10}, {-90, 30, 10}, {170, 5, -100}}) {
     EXPECT_THAT(Euler(ToEuler(Euler(angles))), IsTurnedAs(Euler(angles)));
   }
 }

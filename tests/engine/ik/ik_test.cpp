@@ -85,7 +85,7 @@ TEST(AimIK, PointsAtNearAndFarTargetsAndHalfwayAtHalfWeight) {
       R"(- AimIK: {solver: {transform: "**/RightHand", axis: [1, 0, 0], bones: [{bone: "**/RightUpperArm"}, {bone: "**/RightLowerArm", weight: 0.3}]}})"));
   const Ref<Object> hand = game.Find("RightHand");
   AimSolver& solver = game.Find<AimIK>("Figure")->Solver;
-  for (const Vector3 target : {Vector3(0.5f, 1, 1), Vector3(-3, 4, 2), Vector3(0.2f, 1.4f, 50)}) {
+  for (const Vector3& target : {Vector3(0.5f, 1, 1), Vector3(-3, 4, 2), Vector3(0.2f, 1.4f, 50)}) {
     solver.IKPosition = target;
     game.Step();
     EXPECT_LT(Angle(hand->Right(), target - hand->Position()), 1) << Format("{0}", target);

@@ -48,7 +48,7 @@ TEST_F(Body, TheSpineBendsAfterTheHeadWhileTheHandsStay) {
 TEST_F(Body, EachArmFollowsItsControllerALittleAndNoFurther) {
   Player->SetTransform({3, 0, 1}, engine::Euler(0, 110, 0), true);
   for (const bool right : {false, true}) {
-    for (const Vector3 way : {Axis::Up, Axis::Down, Axis::Left, Axis::Right, Axis::Forward, Axis::Back}) {
+    for (const Vector3& way : {Axis::Up, Axis::Down, Axis::Left, Axis::Right, Axis::Forward, Axis::Back}) {
       Player->Reset();
       Game.Step(2);
       const Ref<Object> hand = Bone(right ? "RightHand" : "LeftHand");

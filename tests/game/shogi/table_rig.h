@@ -51,7 +51,7 @@ class ShogiTableTest : public testing::Test {
       EXPECT_LE(engine::Angle(object.Forward(), Vector3(0, 0, piece->Player1Piece() ? 1 : -1)), 5.1f);
       EXPECT_NEAR(object.Up().y, piece->IsPromotion() ? -1 : 1, 0.001f);
       EXPECT_TRUE(LiesInItsPlace(object, *piece));
-      for (const Vector3 other : places) EXPECT_GT(engine::Distance(other, object.Position()), 0.08f);
+      for (const Vector3& other : places) EXPECT_GT(engine::Distance(other, object.Position()), 0.08f);
       places.push_back(object.Position());
     }
   }

@@ -74,7 +74,7 @@ TEST_F(Gallery, IsSolvedByPointingAndNoddingAndLeavesTheCameraAsItFoundIt) {
     const Vector3 ring = Game.Find("Optics/" + color + "Ring")->Position();
     const Ref<Object> ray = Game.Find("Optics/Prism/" + color + "/Ray");
     EXPECT_THAT(ray->TransformPoint(Axis::Up), IsNear(ring, 0.05f));
-    for (const Vector3 point : {ray->TransformPoint({0, 0.5f, 0}), ring + Vector3(0, 0, 0.09f)}) {
+    for (const Vector3& point : {ray->TransformPoint({0, 0.5f, 0}), ring + Vector3(0, 0, 0.09f)}) {
       EXPECT_GT(lit.At(point)[channel], Brightness(lit.At(point)) + 0.15f);
     }
     ++channel;

@@ -1,6 +1,8 @@
 // The frame loop and the swapchains, whose images are plain textures of the game's own context.
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -11,6 +13,12 @@
 
 namespace stand_in {
 namespace {
+
+template <class Record>
+bool HasSameFloats(const Record& a, const Record& b) {
+  using Floats = std::array<float, sizeof(Record) / sizeof(float)>;
+  return std::bit_cast<Floats>(a) == std::bit_cast<Floats>(b);
+}
 
 using Use = Swapchain::Use;
 
@@ -51,8 +59,7 @@ void Show(const XrCompositionLayerProjectionView& view, const XrView& located, u
   const XrRect2Di whole{{0, 0}, {EyeWidth, EyeHeight}};
   Require(std::memcmp(&view.subImage.imageRect, &whole, sizeof(whole)) == 0, XR_ERROR_SWAPCHAIN_RECT_INVALID,
           "the picture is not the whole image");
-  Require(std::memcmp(&view.pose, &located.pose, sizeof(XrPosef)) == 0 &&
-              std::memcmp(&view.fov, &located.fov, sizeof(XrFovf)) == 0,
+  Require(HasSameFloats(view.pose, located.pose) && HasSameFloats(view.fov, located.fov),
           XR_ERROR_POSE_INVALID, "the picture does not claim this eye's pose and opening");
 
   for (int32_t row = 0; row < EyeHeight; ++row) {

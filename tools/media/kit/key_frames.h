@@ -51,7 +51,7 @@ class KeyFrames {
 
   Numbers NumbersOf(size_t index) const {
     Numbers numbers;
-    std::memcpy(numbers.data(), &Keys_[index].Value, sizeof numbers);
+    std::memcpy(numbers.data(), static_cast<const void*>(&Keys_[index].Value), sizeof numbers);
     return numbers;
   }
 

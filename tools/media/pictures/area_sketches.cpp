@@ -76,7 +76,7 @@ void Garden(Sketch& sketch) {
   sketch.Disc({98, 18}, 14, 0xFFF4C0, 0.35f);
   sketch.Disc({98, 18}, 8, 0xFFEEA0);
   sketch.Box({29, 42}, {6, 30}, 0x6C4828, 1);
-  for (const Vector2 center : {Vector2(32, 28), Vector2(21, 39), Vector2(43, 39)}) {
+  for (const Vector2& center : {Vector2(32, 28), Vector2(21, 39), Vector2(43, 39)}) {
     sketch.Disc(center, 13, 0x4C9048);
   }
   for (int flower = 0; flower < 14; ++flower) {

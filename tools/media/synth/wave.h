@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
@@ -18,7 +19,7 @@ class Wave {
   explicit Wave(float seconds) : Samples_(ToSamples(seconds)) {}
 
   static std::size_t ToSamples(float seconds) {
-    return static_cast<std::size_t>(seconds * SampleRate + 0.5f);
+    return static_cast<std::size_t>(std::lround(seconds * SampleRate));
   }
   static float ToSeconds(std::size_t samples) { return static_cast<float>(samples) / SampleRate; }
 

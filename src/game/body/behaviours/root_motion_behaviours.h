@@ -11,7 +11,10 @@ class MoveByRootMotionCounter : public engine::Component {
   /// True for the first.
   bool IncrementCount() { return CurrentCount_++ == 0; }
   /// True for the last.
-  bool DecrementCount() { return CurrentCount_ > 0 && --CurrentCount_ == 0; }
+  bool DecrementCount() {
+    if (CurrentCount_ == 0) return false;
+    return --CurrentCount_ == 0;
+  }
 
  private:
   int32_t CurrentCount_ = 0;

@@ -12,7 +12,7 @@ void BuildStrap(MeshBuilder& mesh, Side side) {
   constexpr std::array<Vector2, 5> Outline{
       {{1.04f, 0.108f}, {1.085f, 0.109f}, {1.117f, 0.097f}, {1.135f, 0.08f}, {1.146f, 0}}};
   mesh.Surface(1, 8, [&](int column, int row) {
-    const Vector2 ring = Outline[4 - std::abs(row - 4)];
+    const Vector2& ring = Outline[4 - std::abs(row - 4)];
     const float x = SignOf(side) * 0.063f + (column == 0 ? -0.011f : 0.011f);
     const float z = TorsoDepth * std::sqrt(std::max(0.0f, Square(ring.y) - Square(x)));
     return Vector3(x, ring.x + (row == 4 ? 0.6f * (0.063f - std::abs(x)) : 0), row < 4 ? z : -z);

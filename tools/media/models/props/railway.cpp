@@ -136,7 +136,7 @@ MeshBuilder Countryside() {
 
   BuildSheep(mesh, {0.42f, 0, 0.72f}, 240);
   BuildSheep(mesh, {0.58f, 0, 0.8f}, 160);
-  for (const Vector2 log : {Vector2(0.77f, 0.025f), Vector2(0.825f, 0.025f), Vector2(0.797f, 0.068f)}) {
+  for (const Vector2& log : {Vector2(0.77f, 0.025f), Vector2(0.825f, 0.025f), Vector2(0.797f, 0.068f)}) {
     mesh.Paint(LightWood).Rod({log.x, log.y, -0.11f}, {log.x, log.y, 0.11f}, 0.026f, 7);
   }
 

@@ -59,7 +59,7 @@ void Ceiling(MeshBuilder& mesh, const Vector3& size) {
   mesh.Place({0, size.y, 0}, {90, 0, 0}).Paint(Cream).Panel({}, {size.x, size.z});
   mesh.Place({}).Paint(DarkWood);
   // An even number of beams leaves the middle free for a lamp.
-  const int beams = 2 * static_cast<int>(size.z / 4 + 0.5f);
+  const int beams = 2 * static_cast<int>(std::lround(size.z / 4));
   for (int beam = 0; beam < beams; ++beam) {
     mesh.Box({0, size.y - 0.04f, size.z * (Share(2 * beam + 1, 2 * beams) - 0.5f)}, {size.x, 0.2f, 0.16f},
              0.02f);

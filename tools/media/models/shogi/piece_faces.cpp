@@ -67,7 +67,7 @@ void PaintGiraffe(const Brush& brush) {
   brush.Oval({-42, -20}, {27, 22}, 0xFFEDB8);
   brush.Dot({-54, -24}, 4, Brown);
   brush.Oval({-4, -36}, {7, 9}, Ink);
-  for (const Vector2 spot : {Vector2(22, 6), Vector2(16, 36), Vector2(40, 34), Vector2(34, 60)})
+  for (const Vector2& spot : {Vector2(22, 6), Vector2(16, 36), Vector2(40, 34), Vector2(34, 60)})
     brush.Dot(spot, 10, Brown);
 }
 

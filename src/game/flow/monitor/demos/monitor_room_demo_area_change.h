@@ -12,7 +12,7 @@ class MonitorRoomDemoAreaChange : public TimelineDemo {
  public:
   class Param : public MonitorRoomDemoParam {
    public:
-    Param(Ref<Room> room, int32_t exit_no) : CurrentRoom(std::move(room)), ExitNo(exit_no) {}
+    Param(Ref<Room> room, int32_t exit_no) : CurrentRoom(room), ExitNo(exit_no) {}
     void Release() override;
 
     Ref<Room> CurrentRoom;

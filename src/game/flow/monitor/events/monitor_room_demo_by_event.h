@@ -13,7 +13,7 @@ class MonitorRoomDemoByEvent : public MonitorRoomDemo {
  public:
   class Param : public MonitorRoomDemoParam {
    public:
-    explicit Param(Ref<engine::Camera> initial_camera) : InitialCamera(std::move(initial_camera)) {}
+    explicit Param(Ref<engine::Camera> initial_camera) : InitialCamera(initial_camera) {}
     void Release() override;
 
     Ref<engine::Camera> InitialCamera;
