@@ -2,11 +2,11 @@
 
 #include "engine/physics/cloth/cloth.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/flat/collider_2d.h"
+#include "engine/physics/flat/joint_2d.h"
 #include "engine/physics/flat/rigidbody_2d.h"
 #include "engine/physics/joint.h"
 #include "engine/scene/registry.h"
-#include "engine/physics/flat/collider_2d.h"
-#include "engine/physics/flat/joint_2d.h"
 
 namespace engine::physics {
 

@@ -2,8 +2,8 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/physics/flat/rigidbody_2d.h"
 #include "engine/physics/flat/collider_2d.h"
+#include "engine/physics/flat/rigidbody_2d.h"
 
 namespace engine {
 

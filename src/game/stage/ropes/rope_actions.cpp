@@ -1,11 +1,11 @@
 #include "game/stage/ropes/rope_actions.h"
 
 #include "engine/fsm/level_fsm.h"
+#include "engine/physics/flat/collider_2d.h"
+#include "engine/physics/flat/joint_2d.h"
 #include "engine/physics/joint.h"
 #include "game/frame/util/scene_object_utils.h"
 #include "game/stage/ropes/rope_highlighter.h"
-#include "engine/physics/flat/collider_2d.h"
-#include "engine/physics/flat/joint_2d.h"
 
 namespace game {
 
