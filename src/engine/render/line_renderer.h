@@ -20,6 +20,7 @@ class LineRenderer : public Renderer {
 
   void SetStartColor(Color color) { StartColor_ = color; }
   void SetEndColor(Color color) { EndColor_ = color; }
+  float WidthMultiplier() const { return WidthMultiplier_; }
   void SetWidthMultiplier(float multiplier) { WidthMultiplier_ = multiplier; }
 
   const Mesh* Geometry(const Pose& viewer) override;

@@ -1,3 +1,4 @@
+#include "engine/physics/flat/collider_2d.h"
 #include "engine/physics/flat/rigidbody_2d.h"
 #include "engine/physics/joint.h"
 #include "game/frame/sound/sound_agent.h"
