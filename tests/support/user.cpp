@@ -20,9 +20,11 @@ void User::Face(float yaw, float pitch) {
 }
 
 void User::LookAt(engine::Vector3 point) {
-  Wearer().LookAt(ToTrackingSpace(Game_.World(), point));
+  StartLookingAt(point);
   Finish();
 }
+
+void User::StartLookingAt(engine::Vector3 point) { Wearer().LookAt(ToTrackingSpace(Game_.World(), point)); }
 
 void User::Press(engine::Controller controller) {
   Game_.Device().Press(controller);

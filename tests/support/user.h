@@ -17,6 +17,8 @@ class User {
   /// Turns the head, in one frame, to a point of the world.
   void LookAt(engine::Vector3 point);
   void LookAt(std::string_view path) { LookAt(Game_.Find(path)->Position()); }
+  /// The same for one who steps the game by other means: it runs no frame.
+  void StartLookingAt(engine::Vector3 point);
   /// Takes two frames, so that presses in a row are separate ones.
   void Press(engine::Controller controller = engine::Controller::RightTouch);
 

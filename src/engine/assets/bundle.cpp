@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -22,11 +23,16 @@ std::optional<std::string> FindFile(const Assets& assets, std::string_view path)
 std::shared_ptr<Task<std::shared_ptr<Bundle>>> Bundle::Open(std::string_view path) {
   const Assets& assets = Global<Assets>();
   const std::optional<std::string> file = FindFile(assets, path);
-  if (!file) return nullptr;
+  if (!file) {
+    Log::Notice("{0}: not found", path);
+    return nullptr;
+  }
   return RunTask([&assets, file = *file]() -> std::shared_ptr<Bundle> {
     const auto media = assets.Locate(file);  // none for a YAML asset, which is named without its extension
     const bool is_unreadable = media && std::ifstream(*media).peek() == std::ifstream::traits_type::eof();
-    return is_unreadable ? nullptr : std::make_shared<Bundle>(file);
+    if (!is_unreadable) return std::make_shared<Bundle>(file);
+    Log::Notice("{0}: empty or unreadable", media->string());
+    return nullptr;
   });
 }
 

@@ -14,6 +14,18 @@ constexpr size_t MaxSwitches = 64;
 
 bool IsNameLetter(char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; }
 
+/// In those lines of the body that come from one file.
+int CountOpenBrackets(std::string_view body, std::span<const std::pair<size_t, int>> origins, size_t file) {
+  int count = 0;
+  size_t line = 0;
+  for (const char letter : body) {
+    if (origins[line].first == file)
+      count += (letter == '{' || letter == '(') - (letter == '}' || letter == ')');
+    line += letter == '\n';
+  }
+  return count;
+}
+
 }  // namespace
 
 ShaderSource::ShaderSource(const std::filesystem::path& file) {
@@ -47,7 +59,13 @@ std::string ShaderSource::Text(std::string_view stage, uint64_t variant) const {
 }
 
 void ShaderSource::ReportDriverError(std::string_view log) const {
-  const std::string first(log.substr(0, log.find('\n')));
+  std::string first(log.substr(0, log.find('\n')));
+  // The driver notices an include that ends too soon only in whatever follows it.
+  for (size_t file = 0; file < Files_.size(); ++file) {
+    if (CountOpenBrackets(Body_, Origins_, file) > 0)
+      first += Format(" ({0} leaves a bracket open)", Files_[file].string());
+  }
+
   size_t line = 0;
   // Drivers start with "0:12" or "0(12)", some after "ERROR: ".
   const size_t digits = std::min(first.find('0'), first.size());
