@@ -159,6 +159,7 @@ TEST(BrokenFile, IsNamedAndTheFramesGoOn) {
   for (const auto& [name, damage, use] : std::initializer_list<Case>{
            {"System/Framework.yaml", Damage::Deleted, {"Main", 1}},
            {"Scenes/Gallery.yaml", Damage::Deleted, {"Hall", 30}},
+           {"Scenes/Main.yaml", Damage::Emptied, {"Main", 1}},
            {"Models/Lirra.glb", Damage::Halved, {"Hall", 1}},
            {"Shaders/Include/Lighting.glsl", Damage::Halved, {"Hall", 1}},
            {"StreamingAssets/Android/movies/intro.mp4", Damage::Halved, {"Main", 1}},
@@ -186,7 +187,7 @@ TEST_P(EveryFile, DISABLED_MayBeBroken) {
     const Use use = uses.contains(name) ? uses.at(name) : Use{"Hall"};
     std::cout << engine::Format("{0}: {1}, {2:.1f} s", name, use.Area, use.Time) << std::endl;
     // What is left of a text or a sound may still be a valid one.
-    const bool may_load = GetParam() != Damage::Deleted &&
+    const bool may_load = GetParam() == Damage::Halved &&
                           (name.ends_with(".yaml") || name.ends_with(".wav") || name.ends_with(".glsl"));
     const auto play = [&] {
       alarm(Patience);

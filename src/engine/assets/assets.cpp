@@ -67,6 +67,10 @@ std::optional<Node> Assets::ReadDocument(std::string_view path) const {
   }
   std::ostringstream text;
   text << stream.rdbuf();
+  if (text.view().empty()) {
+    ContentError(file->string(), "is empty");
+    return std::nullopt;
+  }
   return ParseYaml(text.str(), file->string());
 }
 

@@ -81,6 +81,8 @@ void ShaderSource::Append(const std::filesystem::path& file) {
   if (std::ranges::find(Files_, file) != Files_.end()) return;
   std::ifstream stream(file);
   if (!stream) throw std::runtime_error(Format("{0} cannot be read", file.string()));
+  if (stream.peek() == std::ifstream::traits_type::eof())
+    throw std::runtime_error(Format("{0} is empty", file.string()));
   const size_t index = Files_.size();
   Files_.push_back(file);
 
