@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sysexits.h>
 
 #include <cstdio>
@@ -23,6 +24,15 @@ namespace {
 void Say(const std::string& text) {
   std::fputs(text.c_str(), stdout);
   std::fflush(stdout);
+}
+
+/// Left to itself, glibc gives each of our threads and the driver's a heap of its own, and keeps freed
+/// pictures there: some 30 MB over a whole game.
+void KeepTheHeapSmall() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
 }
 
 std::shared_ptr<engine::Device> PickDevice() {
@@ -56,6 +66,7 @@ void Play(const std::vector<std::filesystem::path>& content_roots) {
 }  // namespace
 
 int main() {
+  KeepTheHeapSmall();
   try {
     const auto content_roots = game::FindContentRoots();
     if (content_roots.empty()) return EXIT_FAILURE;

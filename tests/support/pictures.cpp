@@ -1,5 +1,7 @@
 #include "support/pictures.h"
 
+#include <GLES3/gl3.h>
+
 #include <stdexcept>
 
 #include "engine/render/camera.h"
@@ -91,6 +93,25 @@ engine::FrameStats MeasureFrame() {
   auto& graphics = engine::Global<engine::Graphics>();
   graphics.Rehearse(std::array{eye(-1), eye(1)});
   return graphics.Stats();
+}
+
+void DrawAsWindow(int32_t width, int32_t height) {
+  engine::Gpu& gpu = HeadlessGpu();
+  GLuint framebuffer = 0, pixels = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glGenRenderbuffers(1, &pixels);
+  glBindRenderbuffer(GL_RENDERBUFFER, pixels);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+  const engine::EyeView eye{
+      .Opening = engine::Lens::Symmetric(70, static_cast<float>(width) / static_cast<float>(height)),
+      .Framebuffer = framebuffer,
+      .Area = {0, 0, width, height}};
+  engine::Global<engine::Graphics>().Draw(gpu, {&eye, 1});
+  glFinish();
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(1, &pixels);
 }
 
 engine::Gpu& HeadlessGpu() {

@@ -54,6 +54,9 @@ Picture TakePicture(std::string_view name, engine::Vector3 from, engine::Vector3
 /// GL.
 engine::FrameStats MeasureFrame();
 
+/// Draws the main camera's view as the desktop's window would, and waits for the driver. It is not kept.
+void DrawAsWindow(int32_t width, int32_t height);
+
 /// The GPU of this process, for what the above do not cover.
 engine::Gpu& HeadlessGpu();
 

@@ -58,6 +58,7 @@ void TestGame::Missing(std::string_view path, std::string_view what) {
 
 void TestGame::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    if (EarlyWatcher_) EarlyWatcher_();
     World_->Step();
     if (Watcher_) Watcher_();
   }

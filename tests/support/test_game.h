@@ -53,6 +53,8 @@ class TestGame {
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Duration limit = 10s);
   /// Has `watcher` called after every frame, whoever steps it, in place of the last one. Null ends that.
   void Watch(std::function<void()> watcher) { Watcher_ = std::move(watcher); }
+  /// The same, before every frame.
+  void WatchBefore(std::function<void()> watcher) { EarlyWatcher_ = std::move(watcher); }
   /// Through the framework's pause stack when there is a framework; else by the time scale.
   void Pause();
   void Resume();
@@ -69,6 +71,7 @@ class TestGame {
   engine::Registry Registry_;
   std::shared_ptr<engine::ScriptedDevice> Device_ = std::make_shared<engine::ScriptedDevice>();
   std::unique_ptr<engine::World> World_;
+  std::function<void()> EarlyWatcher_;
   std::function<void()> Watcher_;
   int LoadedScenes_ = 0;
 };

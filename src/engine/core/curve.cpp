@@ -6,7 +6,7 @@
 namespace engine {
 
 Curve::Curve(std::vector<Key> keys) : Keys_(std::move(keys)) {
-  std::ranges::stable_sort(Keys_, {}, &Key::Time);
+  if (!std::ranges::is_sorted(Keys_, {}, &Key::Time)) std::ranges::stable_sort(Keys_, {}, &Key::Time);
 }
 
 Curve Curve::Linear(float start_time, float start_value, float end_time, float end_value) {

@@ -51,6 +51,7 @@ struct Workers::State {
   std::mutex Mutex;
   std::condition_variable Changed;
   std::list<Job> Jobs;
+  std::list<Job> Spare;  // delivered and emptied; a movie submits a job for each of its frames
   bool Closing = false;
   std::vector<std::jthread> Threads;  // last, so that they are joined first
 };
@@ -66,7 +67,9 @@ Workers::~Workers() {
 void Workers::Submit(std::function<void()> work, std::function<void()> done) {
   State& state = *State_;
   const std::lock_guard lock(state.Mutex);
-  state.Jobs.push_back({std::move(work), std::move(done)});
+  if (state.Spare.empty()) state.Spare.emplace_back();
+  state.Spare.front() = {std::move(work), std::move(done)};
+  state.Jobs.splice(state.Jobs.end(), state.Spare, state.Spare.begin());
   if (state.Threads.size() < std::min(state.Jobs.size(), MostThreads)) {
     state.Threads.emplace_back([&state] { state.Serve(); });
   }
@@ -83,6 +86,9 @@ void Workers::Deliver() {
     }
   }
   for (const Job& job : finished) RunGuarded(job.Done);
+  for (Job& job : finished) job = {};
+  const std::lock_guard lock(State_->Mutex);
+  State_->Spare.splice(State_->Spare.end(), finished);
 }
 
 void Workers::Wait() {

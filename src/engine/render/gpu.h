@@ -68,6 +68,9 @@ class Gpu {
 
   /// Frees the copies of meshes and textures that no longer exist.
   void CollectGarbage();
+  /// How many compiled variants of shaders it holds. Each takes a software driver over a megabyte.
+  size_t ProgramCount() const;
+  void DropPrograms();
 
  private:
   struct State;

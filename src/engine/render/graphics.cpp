@@ -22,7 +22,12 @@ int32_t Scaled(int32_t pixels, float scale) {
 
 void Graphics::Draw(Gpu& gpu, std::span<const EyeView> eyes) {
   if (eyes.empty()) return;
-  DrawCameras(&gpu, eyes, RenderScale_, gpu.IsSoftware() ? 0 : Msaa_);
+  const int32_t samples = gpu.IsSoftware() ? 0 : Msaa_;
+  if (std::exchange(WantsWarmUp_, false)) {
+    gpu.DropPrograms();
+    DrawCameras(&gpu, eyes, RenderScale_, samples, Extent::Everything);
+  }
+  DrawCameras(&gpu, eyes, RenderScale_, samples);
   for (size_t i = 0; i < eyes.size(); ++i) {
     gpu.Present(*EyeTexture_, AreaOfEye(*EyeTexture_, i, eyes.size()), eyes[i].Framebuffer, eyes[i].Area,
                 eyes[i].Colors);
@@ -43,7 +48,8 @@ void Graphics::Rehearse(std::span<const EyeView> eyes) {
   if (!eyes.empty()) DrawCameras(nullptr, eyes, RenderScale_, Msaa_);
 }
 
-void Graphics::DrawCameras(Gpu* gpu, std::span<const EyeView> eyes, float scale, int32_t samples) {
+void Graphics::DrawCameras(Gpu* gpu, std::span<const EyeView> eyes, float scale, int32_t samples,
+                           Extent extent) {
   if (!std::exchange(HasSoughtPipeline_, true)) Pipeline_ = Load<RenderPipeline>("System/RenderPipeline");
   const RenderTextureDescriptor wanted{
       .Width = Scaled(eyes.front().Area.Width, scale) * static_cast<int32_t>(eyes.size()),
@@ -60,7 +66,7 @@ void Graphics::DrawCameras(Gpu* gpu, std::span<const EyeView> eyes, float scale,
     main = Camera::Main();
   }
   if (main) {
-    DrawCamera(*main, *EyeTexture_, eyes);
+    DrawCamera(*main, *EyeTexture_, eyes, extent);
   } else {
     Context_.SetTarget(*EyeTexture_);
     Context_.Clear();
@@ -77,12 +83,13 @@ void Graphics::DrawTextureCameras(Gpu* gpu) {
   }
   for (Camera* camera : TextureCameras_) {
     const EyeView eye{.Opening = camera->GetLens()};
-    DrawCamera(*camera, *camera->TargetTexture(), {&eye, 1});
+    DrawCamera(*camera, *camera->TargetTexture(), {&eye, 1}, Extent::InView);
     if (gpu) gpu->Resolve(*camera->TargetTexture());
   }
 }
 
-void Graphics::DrawCamera(Camera& camera, const RenderTexture& target, std::span<const EyeView> eyes) {
+void Graphics::DrawCamera(Camera& camera, const RenderTexture& target, std::span<const EyeView> eyes,
+                          Extent extent) {
   const Pose head = camera.Owner().WorldPose();
   Pose viewer{.Rotation = head.Rotation * eyes.front().Offset.Rotation};
   Views_.clear();
@@ -96,6 +103,10 @@ void Graphics::DrawCamera(Camera& camera, const RenderTexture& target, std::span
   }
 
   Culler_.Cull(camera, viewer, Views_);
+  if (extent == Extent::Everything) {
+    Culler_.TakeInEverything(camera, viewer);
+    for (View& view : Views_) view.Area = {0, 0, 1, 1};
+  }
   const LightData lights = Culler_.Lights();
   const int32_t size = Pipeline_->ShadowmapSize;
   const bool has_main_light = lights.MainLightIndex != -1 || lights.MainPointLightIndex != -1;

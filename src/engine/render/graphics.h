@@ -35,6 +35,10 @@ class Graphics {
   /// cost.
   void Rehearse(std::span<const EyeView> eyes);
 
+  /// Has the next Draw let go of the compiled shaders and then draw every renderer there is, unseen. A driver
+  /// compiles a shader at its first use, which can take many frames: ask for this while the view is faded.
+  void WarmUp() { WantsWarmUp_ = true; }
+
   /// Of the last picture.
   const FrameStats& Stats() const { return Context_.Stats(); }
   /// Values and keywords that every shader sees.
@@ -49,14 +53,19 @@ class Graphics {
   void SetRenderScale(float scale) { RenderScale_ = scale; }
 
  private:
+  /// What the main camera draws. Everything goes into a single pixel.
+  enum class Extent { InView, Everything };
+
   /// Leaves the picture in `EyeTexture_`.
-  void DrawCameras(Gpu* gpu, std::span<const EyeView> eyes, float scale, int32_t samples);
+  void DrawCameras(Gpu* gpu, std::span<const EyeView> eyes, float scale, int32_t samples,
+                   Extent extent = Extent::InView);
   void DrawTextureCameras(Gpu* gpu);
-  void DrawCamera(Camera& camera, const RenderTexture& target, std::span<const EyeView> eyes);
+  void DrawCamera(Camera& camera, const RenderTexture& target, std::span<const EyeView> eyes, Extent extent);
   void RunPasses(Camera& camera, const RenderingData& data);
 
   int32_t Msaa_ = 0;
   float RenderScale_ = 1;
+  bool WantsWarmUp_ = false;
   bool HasSoughtPipeline_ = false;
   std::shared_ptr<RenderPipeline> Pipeline_;
   std::unique_ptr<RenderTexture> EyeTexture_;  ///< The eyes side by side.

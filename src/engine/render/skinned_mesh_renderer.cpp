@@ -1,14 +1,42 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
-/// A mirroring transform turns the triangles inside out; this turns them back.
-void CopyTriangles(const MeshData& rest, MeshData& posed, bool is_mirrored) {
-  posed.Indices = rest.Indices;
-  for (size_t i = 0; is_mirrored && i + 2 < posed.Indices.size(); i += 3) {
-    std::swap(posed.Indices[i], posed.Indices[i + 1]);
+/// Four floats that the compiler works on at once. GLM's vectors take three times as long here.
+using Lanes = float __attribute__((ext_vector_type(4)));
+
+/// A matrix as skinning needs it.
+struct Columns {
+  Columns() = default;
+  explicit Columns(const Matrix4& matrix) { std::memcpy(Of, &matrix[0].x, sizeof Of); }
+
+  void Add(const Columns& other, float weight) {
+    for (size_t i = 0; i < std::size(Of); ++i) Of[i] += other.Of[i] * weight;
   }
+  Lanes Turn(const Vector3& vector) const { return Of[0] * vector.x + Of[1] * vector.y + Of[2] * vector.z; }
+  Lanes Place(const Vector3& point) const { return Turn(point) + Of[3]; }
+
+  Lanes Of[4] = {};
+};
+
+void Store(Lanes lanes, Vector3& vector) { std::memcpy(&vector.x, &lanes, sizeof vector); }
+
+Columns Blend(std::span<const Matrix4> matrices, const std::array<uint16_t, 4>& joints,
+              const Vector4& weights) {
+  if (weights.x == 1) return Columns(matrices[joints[0]]);
+  Columns sum;
+  for (int slot = 0; slot < 4; ++slot) {
+    if (weights[slot] > 0) sum.Add(Columns(matrices[joints[slot]]), weights[slot]);
+  }
+  return sum;
+}
+
+/// A mirroring transform turns the triangles inside out; this turns them back.
+void TurnTriangles(MeshData& data) {
+  for (size_t i = 0; i + 2 < data.Indices.size(); i += 3) std::swap(data.Indices[i], data.Indices[i + 1]);
 }
 
 }  // namespace
@@ -49,7 +77,8 @@ void SkinnedMeshRenderer::SetSimulatedPositions(std::span<const Vector3> positio
 const Mesh* SkinnedMeshRenderer::Geometry(const Pose&) {
   if (!Mesh_) return nullptr;
   MeshData& posed = Deform();
-  CopyTriangles(Mesh_->Data(), posed, glm::determinant(JointToWorld(0)) < 0);
+  const bool is_mirrored = glm::determinant(Joints_.front()) < 0;
+  if (std::exchange(IsMirrored_, is_mirrored) != is_mirrored) TurnTriangles(posed);
   if (IsSimulated()) {
     posed.Positions = Simulated_;
     RecalculateNormals(posed);
@@ -80,39 +109,48 @@ MeshData& SkinnedMeshRenderer::Deform() {
     posed.Uvs = rest.Uvs;
     posed.Colors = rest.Colors;
     posed.SubMeshes = rest.SubMeshes;
+    posed.Indices = rest.Indices;
+    IsMirrored_ = false;
   }
-  posed.Positions = rest.Positions;
-  posed.Normals = rest.Normals;
-  posed.Normals.resize(rest.Positions.size(), Axis::Back);
-  ApplyMorphs(posed);
-  ApplyBones(posed);
+  ApplyBones(ApplyMorphs(posed) ? posed : rest, posed);
   return posed;
 }
 
-void SkinnedMeshRenderer::ApplyMorphs(MeshData& posed) const {
+bool SkinnedMeshRenderer::ApplyMorphs(MeshData& posed) const {
+  const MeshData& rest = Mesh_->Data();
+  bool is_morphed = false;
   for (size_t index = 0; index < MorphCount(); ++index) {
     const float weight = MorphWeight(index);
     if (weight == 0) continue;
-    const MorphTarget& target = Mesh_->Data().MorphTargets[index];
+    if (!std::exchange(is_morphed, true)) {
+      posed.Positions = rest.Positions;
+      posed.Normals = rest.Normals;
+      posed.Normals.resize(rest.Positions.size(), Axis::Back);
+    }
+    const MorphTarget& target = rest.MorphTargets[index];
     for (size_t i = 0; i < target.Positions.size(); ++i) posed.Positions[i] += target.Positions[i] * weight;
     for (size_t i = 0; i < target.Normals.size(); ++i) posed.Normals[i] += target.Normals[i] * weight;
   }
+  return is_morphed;
 }
 
-void SkinnedMeshRenderer::ApplyBones(MeshData& posed) {
-  const MeshData& rest = Mesh_->Data();
+void SkinnedMeshRenderer::ApplyBones(const MeshData& shape, MeshData& posed) {
   const bool is_skinned = Mesh_->IsSkinned();
   Joints_.resize(is_skinned ? Mesh_->BindPoses().size() : 1);
   for (size_t joint = 0; joint < Joints_.size(); ++joint) Joints_[joint] = JointToWorld(joint);
+  posed.Positions.resize(shape.Positions.size());
+  posed.Normals.resize(shape.Positions.size());
 
-  for (size_t i = 0; i < posed.Positions.size(); ++i) {
-    Matrix4 to_world = is_skinned ? Matrix4(0) : Joints_.front();
-    for (int slot = 0; is_skinned && slot < 4; ++slot) {
-      const float weight = rest.Weights[i][slot];
-      if (weight > 0) to_world += Joints_[rest.Joints[i][slot]] * weight;
-    }
-    posed.Positions[i] = MultiplyPoint(to_world, posed.Positions[i]);
-    posed.Normals[i] = MultiplyVector(to_world, posed.Normals[i]);
+  // Spans, so that the lists' addresses are not read again after every store.
+  const std::span<const Matrix4> matrices = Joints_;
+  const std::span joints = Mesh_->Data().Joints;
+  const std::span weights = Mesh_->Data().Weights;
+  const std::span positions = shape.Positions, normals = shape.Normals;
+  const std::span posed_positions = posed.Positions, posed_normals = posed.Normals;
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const Columns to_world = is_skinned ? Blend(matrices, joints[i], weights[i]) : Columns(matrices[0]);
+    Store(to_world.Place(positions[i]), posed_positions[i]);
+    Store(to_world.Turn(i < normals.size() ? normals[i] : Axis::Back), posed_normals[i]);
   }
 }
 

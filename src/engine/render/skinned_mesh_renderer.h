@@ -43,8 +43,10 @@ class SkinnedMeshRenderer : public Renderer {
   }
   Matrix4 JointToWorld(size_t joint) const;
   MeshData& Deform();
-  void ApplyMorphs(MeshData& posed) const;
-  void ApplyBones(MeshData& posed);
+  /// False, with `posed` untouched, when no target has any weight.
+  bool ApplyMorphs(MeshData& posed) const;
+  /// `shape` is the mesh at rest, or `posed` itself.
+  void ApplyBones(const MeshData& shape, MeshData& posed);
 
   std::shared_ptr<Mesh> Mesh_;
   std::vector<Ref<Object>> Bones_;
@@ -54,6 +56,7 @@ class SkinnedMeshRenderer : public Renderer {
   std::vector<Matrix4> Joints_;
   Mesh Posed_;
   bool IsPosedFromMesh_ = false;  ///< `Posed_` has the mesh's triangles, colours and texture coordinates.
+  bool IsMirrored_ = false;       ///< Those triangles have been turned round.
 };
 
 }  // namespace engine

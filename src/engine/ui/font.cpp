@@ -1,21 +1,31 @@
 #include "engine/ui/font.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/ui/distance_field.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view FontPath = "Fonts/Text.ttc";
 constexpr int32_t TexelsPerEm = 48;
-constexpr FT_Int Spread = 6;     // texels over which the distance is recorded, on each side of the outline
+constexpr int32_t Spread = 6;    // texels over which the distance is recorded, on each side of the outline
 constexpr float Subpixels = 64;  // FreeType's lengths are 26.6 fixed point
+
+ImageData CoverageOf(const FT_Bitmap& bitmap) {
+  ImageData coverage{.Width = static_cast<int32_t>(bitmap.width),
+                     .Height = static_cast<int32_t>(bitmap.rows)};
+  for (ptrdiff_t row = 0; row < coverage.Height; ++row) {
+    const uint8_t* const first = bitmap.buffer + row * bitmap.pitch;
+    coverage.Pixels.insert(coverage.Pixels.end(), first, first + coverage.Width);
+  }
+  return coverage;
+}
 
 }  // namespace
 
@@ -37,7 +47,6 @@ Font::Font()
     ContentError(FontPath, "the font cannot be read");
     return;
   }
-  FT_Property_Set(Face_->Library, "bsdf", "spread", &Spread);
   FT_Set_Pixel_Sizes(Face_->Handle, 0, TexelsPerEm);
 }
 
@@ -51,23 +60,24 @@ Glyph Font::Find(char32_t character) {
 }
 
 Glyph Font::Draw(char32_t character) {
-  if (!Face_->Handle || FT_Load_Char(Face_->Handle, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER))
+  if (!Face_->Handle ||
+      FT_Load_Char(Face_->Handle, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER))
     return {};
   FT_GlyphSlot slot = Face_->Handle->glyph;
   Glyph glyph{.Advance = static_cast<float>(slot->advance.x) / Subpixels / TexelsPerEm};
 
-  // Distances taken from the bitmap, unlike those taken from the outline, survive overlapping strokes.
-  if (slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) return glyph;
-  const auto width = static_cast<int32_t>(slot->bitmap.width);
-  const auto height = static_cast<int32_t>(slot->bitmap.rows);
+  // FreeType's own distance fields take a millisecond a glyph, so a new sentence would cost several frames.
+  if (slot->bitmap.width == 0) return glyph;
+  const ImageData field = ToDistanceField(CoverageOf(slot->bitmap), Spread);
+  const int32_t width = field.Width, height = field.Height;
   const Texel corner = Reserve(width, height);
   for (ptrdiff_t row = 0; row < height; ++row) {
-    std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, width,
+    std::copy_n(field.Pixels.begin() + row * width, width,
                 Texels_->Pixels.begin() + (corner.Y + row) * AtlasSize + corner.X);
   }
   Atlas_->Write(Texels_);
 
-  glyph.TopLeft = Vector2(slot->bitmap_left, slot->bitmap_top) / float{TexelsPerEm};
+  glyph.TopLeft = Vector2(slot->bitmap_left - Spread, slot->bitmap_top + Spread) / float{TexelsPerEm};
   glyph.Size = Vector2(width, height) / float{TexelsPerEm};
   glyph.UvTopLeft = Vector2(corner.X, corner.Y) / float{AtlasSize};
   glyph.UvSize = Vector2(width, height) / float{AtlasSize};

@@ -3,6 +3,11 @@
 #include "engine/ui/canvas_group.h"
 
 namespace engine {
+namespace {
+
+constexpr PropertyId GroupAlphaName = "_GroupAlpha";
+
+}  // namespace
 
 void Graphic::Describe(Fields<Graphic>& fields) {
   fields.Add("overlay", &Graphic::IsOverlay_);
@@ -21,8 +26,13 @@ float Graphic::GroupAlpha() const {
 const Mesh* Graphic::Geometry(const Pose&) {
   const float alpha = GroupAlpha();
   if (alpha <= 0 || Shape().Data().Indices.empty()) return nullptr;
-  EditPropertyBlock().SetFloat("_GroupAlpha", alpha);
+  EditPropertyBlock().SetFloat(GroupAlphaName, alpha);
   return &Shape();
+}
+
+void Graphic::OnCreate() {
+  Renderer::OnCreate();
+  EditPropertyBlock().SetFloat(GroupAlphaName, 1);  // so that coming into view takes no memory
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ class Graphic : public Renderer {
   /// True for one that is drawn after the screen fade, over everything, while the camera's overlay is on.
   bool IsOverlay() const { return IsOverlay_; }
 
+  void OnCreate() override;
+
  private:
   bool IsOverlay_ = false;
 };

@@ -8,18 +8,33 @@ namespace engine {
 
 /// The open movie. The main thread touches it only while no worker has it.
 struct VideoPlayer::Decoding {
-  void DecodeFrom(double time) {
+  /// Keeps those alive that a worker has. The jobs then hold plain pointers, and take no memory to submit.
+  struct OnLoan {
+    std::vector<std::shared_ptr<Decoding>> All;
+  };
+
+  void Decode() {
     try {
       const bool is_first = !Reader;
       if (is_first) Reader.emplace(File);
-      FrameTime = Reader->Read(time, *Image);
+      FrameTime = Reader->Read(From, *Image);
       if (is_first && !FrameTime) Error = "it has no frame";
     } catch (const std::exception& error) {
       Error = error.what();
     }
   }
 
+  void HandBack() {
+    auto& loans = Global<OnLoan>().All;
+    const auto loan = std::ranges::find(loans, this, &std::shared_ptr<Decoding>::get);
+    const std::shared_ptr<Decoding> self = std::move(*loan);
+    loans.erase(loan);
+    if (Player && Player->Decoding_ == self) Player->OnFrameDecoded();
+  }
+
+  Ref<VideoPlayer> Player;
   std::filesystem::path File;
+  double From = 0;  // seconds; earlier frames are skipped
   std::optional<PictureReader> Reader;
   std::shared_ptr<ImageData> Image;
   std::optional<double> FrameTime;
@@ -42,6 +57,7 @@ void VideoPlayer::Prepare() {
   HasFailed_ = !Clip_;
   if (HasFailed_) return;
   Decoding_ = std::make_shared<Decoding>();
+  Decoding_->Player = this;
   Decoding_->File = Clip_->File();
   DecodeNextFrame();
 }
@@ -88,11 +104,11 @@ void VideoPlayer::DecodeNextFrame() {
       TargetTexture_ ? TargetTexture_->Descriptor() : RenderTextureDescriptor();
   image->Width = target.Width;
   image->Height = target.Height;
-  World::Current().GetWorkers().Submit(
-      [decoding = Decoding_, time = PlayTime_] { decoding->DecodeFrom(time); },
-      [decoding = Decoding_, self = Ref(this)] {
-        if (self && self->Decoding_ == decoding) self->OnFrameDecoded();
-      });
+  Decoding_->From = PlayTime_;
+
+  Decoding* const decoding = Global<Decoding::OnLoan>().All.emplace_back(Decoding_).get();
+  World::Current().GetWorkers().Submit([decoding] { decoding->Decode(); },
+                                       [decoding] { decoding->HandBack(); });
 }
 
 void VideoPlayer::OnFrameDecoded() {

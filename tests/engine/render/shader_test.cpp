@@ -39,6 +39,36 @@ TEST(Shaders, EveryStockMaterialCompilesAndLeavesAMark) {
   }
 }
 
+TEST(Shaders, AWarmUpCompilesWhatIsOutOfViewOrSwitchedOff) {
+  TestGame game;
+  game.Load(PlainCamera).Load(R"(
+- position: [0, 0, -2]
+  components: [{MeshRenderer: {mesh: Cube, properties: {_Smoothness: 1}}}]
+- name: Hidden
+  active: false
+  position: [0, 0, 2]
+  components: [{MeshRenderer: {mesh: Cube, properties: {_ClipTreshold: 0}}}]
+)");
+  Global<Graphics>().WarmUp();
+  DrawAsWindow(32, 32);
+  EXPECT_EQ(HeadlessGpu().ProgramCount(), 2);
+  EXPECT_EQ(Global<Graphics>().Stats().DrawCalls, 0) << "the picture itself shows neither";
+
+  game.Find("Hidden")->SetActive(true);
+  for (const float yaw : {0.0f, 180.0f}) {
+    game.Find("Camera")->SetEulerAngles({0, yaw, 0});
+    DrawAsWindow(32, 32);
+    EXPECT_EQ(Global<Graphics>().Stats().DrawCalls, 1);
+  }
+  EXPECT_EQ(HeadlessGpu().ProgramCount(), 2);
+
+  game.Find("Hidden")->Destroy();
+  game.Step();
+  Global<Graphics>().WarmUp();
+  DrawAsWindow(32, 32);
+  EXPECT_EQ(HeadlessGpu().ProgramCount(), 1) << "what nothing needs any more is let go";
+}
+
 TEST(Shaders, BurningEatsMoreOfASurfaceAsItsRangeFalls) {
   TestGame game;
   game.Load(PlainCamera).Load("[{name: Prey, position: [0, 0, 0.5], components: [MeshRenderer: Quad]}]");

@@ -144,4 +144,8 @@ void Gpu::CollectGarbage() {
   State_->Textures.DropOrphans();
 }
 
+size_t Gpu::ProgramCount() const { return State_->Programs.size(); }
+
+void Gpu::DropPrograms() { State_->Programs.clear(); }
+
 }  // namespace engine

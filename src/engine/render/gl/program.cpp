@@ -50,6 +50,11 @@ Program::Program(const ShaderSource& source, uint64_t variant) {
   glLinkProgram(Name_);
   IsValid_ = Succeeded(Name_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, source);
   if (IsValid_) FindUniforms();
+
+  // While a stage is attached, the driver keeps its parsed source: megabytes for each.
+  std::array<GLuint, 2> stages{};
+  glGetAttachedShaders(Name_, stages.size(), nullptr, stages.data());
+  for (const GLuint stage : stages) glDetachShader(Name_, stage);
 }
 
 void Program::Use(const PropertyStack& properties) const {

@@ -17,6 +17,17 @@ const Mesh* Drawable::Geometry() const {
   return *Geometry_;
 }
 
+void Culler::SortOut(auto is_seen) {
+  Visible_.clear();
+  Casters_.clear();
+  for (const Drawable& drawable : Drawables_) {
+    const ShadowCasting casting = drawable.GetRenderer().GetShadowCasting();
+    if (casting != ShadowCasting::ShadowsOnly && is_seen(drawable.WorldBounds()))
+      Visible_.push_back(&drawable);
+    if (casting != ShadowCasting::Off) Casters_.push_back(&drawable);
+  }
+}
+
 void Culler::Cull(const Camera& camera, const Pose& viewer, std::span<const View> views) {
   Frusta_.clear();
   for (const View& view : views) Frusta_.emplace_back(view.Projection * view.WorldToView);
@@ -25,20 +36,21 @@ void Culler::Cull(const Camera& camera, const Pose& viewer, std::span<const View
   for (Renderer* renderer : Roster<Renderer>::All()) {
     if (camera.CullingMask().Contains(renderer->Owner().Layer())) Drawables_.emplace_back(*renderer, viewer);
   }
-
-  Visible_.clear();
-  Casters_.clear();
-  for (const Drawable& drawable : Drawables_) {
-    const ShadowCasting casting = drawable.GetRenderer().GetShadowCasting();
-    if (casting != ShadowCasting::ShadowsOnly && Sees(drawable.WorldBounds())) Visible_.push_back(&drawable);
-    if (casting != ShadowCasting::Off) Casters_.push_back(&drawable);
-  }
+  SortOut([this](const Bounds& bounds) { return Sees(bounds); });
 
   Lights_.clear();
   for (const Light* light : Roster<Light>::All()) {
     const Bounds reach{light->Owner().Position(), Vector3(light->Range())};
     if (light->Type() == LightType::Directional || Sees(reach)) Lights_.push_back(light);
   }
+}
+
+void Culler::TakeInEverything(const Camera& camera, const Pose& viewer) {
+  Drawables_.clear();
+  for (const Ref<Renderer>& renderer : World::Current().FindComponents<Renderer>(Search::IncludeInactive)) {
+    if (camera.CullingMask().Contains(renderer->Owner().Layer())) Drawables_.emplace_back(*renderer, viewer);
+  }
+  SortOut([](const Bounds&) { return true; });
 }
 
 LightData Culler::Lights() const {

@@ -10,11 +10,14 @@ namespace engine {
 class Culler {
  public:
   void Cull(const Camera& camera, const Pose& viewer, std::span<const View> views);
+  /// After Cull: every renderer in the camera's layers counts as visible, be it out of view or switched off.
+  void TakeInEverything(const Camera& camera, const Pose& viewer);
 
   CullResults Renderers() const { return {Visible_, Casters_}; }
   LightData Lights() const;
 
  private:
+  void SortOut(auto is_seen);
   bool Sees(const Bounds& bounds) const;
 
   std::vector<Frustum> Frusta_;

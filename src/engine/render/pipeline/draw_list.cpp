@@ -94,6 +94,7 @@ std::span<const DrawList::Batch> DrawList::Sort() {
   std::ranges::sort(Sorted_, {}, ItemOrder);
 
   Batches_.clear();
+  Instances_.reserve(Sorted_.capacity());  // or it would grow by the one
   Instances_.resize(Sorted_.size());
   size_t first = 0;
   for (size_t i = 0; i < Sorted_.size(); ++i) {

@@ -1,6 +1,7 @@
 // The game manager's area change.
 
 #include "engine/assets/assets.h"
+#include "engine/render/graphics.h"
 #include "game/flow/areas/game_manager.h"
 #include "game/flow/areas/room.h"
 #include "game/flow/monitor/monitor_room.h"
@@ -39,6 +40,8 @@ Sequence GameManager::CoChangeArea(Change change) {
   if (TakeUpScene(change)) co_await CurrentRoom_->Run(CurrentRoom_->EnterAreaAsync());
   if (CurrentRoom_) {
     SavePosition(change);
+    // Not at start-up, where it would hold back the logo.
+    if (!change.PreviousSceneName.empty()) engine::Global<engine::Graphics>().WarmUp();
     if (!CurrentRoom_->DontFadeInChangeArea()) ScreenFade::PlayMain(Color::Clear, AreaChangeEndFadeTime_);
   }
   IsLoading_ = false;
