@@ -5,6 +5,10 @@
 namespace engine {
 namespace {
 
+/// Room for this many is taken at once, so that a growing cloud does not keep allocating. The limit is no
+/// guide: a beam raises its own as it lengthens.
+constexpr size_t ReservedParticles = 256;
+
 /// A stream of their own, so that decoration never changes what the game's dice give.
 struct ParticleDice {
   float Roll() { return static_cast<float>(Stream()) / static_cast<float>(std::minstd_rand::max()); }
@@ -67,6 +71,9 @@ const Mesh* ParticleSystem::Geometry(const Pose& viewer) {
   const Vector3 right = viewer.Rotation * Axis::Right, down = viewer.Rotation * Axis::Down;
   MeshData& squares = Squares_.Edit();
   engine::Clear(squares);
+  const auto reserve = [this](auto&... lists) { (lists.reserve(4 * Particles_.capacity()), ...); };
+  reserve(squares.Positions, squares.Uvs, squares.Colors);
+  squares.Indices.reserve(6 * Particles_.capacity());
   for (const Particle& particle : Particles_) {
     const float life = Progress(particle.Age, particle.Lifetime);
     const float size = Lerp(Main_.StartSize, Main_.EndSize, life);
@@ -119,6 +126,7 @@ void ParticleSystem::OnLateUpdate() {
 
 void ParticleSystem::Emit(int32_t count) {
   ParticleDice& dice = Global<ParticleDice>();
+  Particles_.reserve(ReservedParticles);
   for (; count > 0 && std::ssize(Particles_) < Main_.MaxParticles; --count) {
     const Vector3 place = dice.OnCircle() * (Shape_.Radius * std::sqrt(dice.Roll()));
     const float along = Shape_.Length * dice.Roll();
