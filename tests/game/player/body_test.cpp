@@ -6,6 +6,7 @@
 #include "support/allocations.h"
 #include "support/hearing.h"
 #include "support/pictures.h"
+#include "support/sanitizers.h"
 
 namespace test {
 namespace {
@@ -185,7 +186,8 @@ TEST_F(Body, IsSeenLookingDownAndCostsLittle) {
   Game.Run(3s);
   const Picture with_body = TakePicture("player_looking_down");
   const int calls = MeasureFrame().DrawCalls;
-  EXPECT_EQ(CountAllocations([this] { Game.Step(10); }), 0);
+  // A sanitizer also counts what the physics library takes for the moving chains.
+  if (!IsSanitized) EXPECT_EQ(CountAllocations([this] { Game.Step(10); }), 0);
 
   const Color sleeve =
       with_body.At(engine::Lerp(Bone("LeftLowerArm")->Position(), Bone("LeftHand")->Position(), 0.55f));
