@@ -45,11 +45,6 @@ float MoveTowards(float current, float target, float max_delta) {
   return std::abs(target - current) <= max_delta ? target : current + Sign(target - current) * max_delta;
 }
 
-float MoveTowardsAngle(float current, float target, float max_delta) {
-  const float delta = DeltaAngle(current, target);
-  return std::abs(delta) < max_delta ? target : MoveTowards(current, current + delta, max_delta);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smooth_time, float delta_time,
                  float max_speed) {
   Vector3 along_x{velocity, 0, 0};

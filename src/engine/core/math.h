@@ -92,7 +92,6 @@ constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Cla
 float LerpAngle(float a, float b, float t);
 float SmoothStep(float a, float b, float t);
 float MoveTowards(float current, float target, float max_delta);
-float MoveTowardsAngle(float current, float target, float max_delta);
 /// A critically damped spring that never overshoots. With no time passing it changes nothing.
 float SmoothDamp(float current, float target, float& velocity, float smooth_time, float delta_time,
                  float max_speed = Infinity);

@@ -22,11 +22,4 @@ int32_t Range(int32_t min, int32_t max) {
   return static_cast<int32_t>(min + static_cast<int64_t>(count * Generator() >> 32));
 }
 
-Vector3 InsideUnitSphere() {
-  while (true) {
-    const Vector3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-    if (SqrLength(point) <= 1) return point;
-  }
-}
-
 }  // namespace engine::Random

@@ -14,6 +14,5 @@ float Value();
 float Range(float min, float max);
 /// `max` excluded; `min` when the range is empty.
 int32_t Range(int32_t min, int32_t max);
-Vector3 InsideUnitSphere();
 
 }  // namespace engine::Random

@@ -33,7 +33,7 @@ class Entity {
   Entity() = default;
   // A copy is another entity: the handles stay with the original.
   Entity(const Entity& other) : Type_(other.Type_) {}
-  Entity& operator=(const Entity&) { return *this; }
+  Entity& operator=(const Entity&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
   virtual ~Entity() { Expire(); }
 
   /// The description of its fields; null unless it was made from content or by AddComponent.

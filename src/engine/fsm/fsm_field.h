@@ -28,6 +28,7 @@ namespace detail {
 template <class T>
 struct FsmStorage {
   using Stored = T;
+  // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): it is given only what a variable holds
   static const T& Load(const T& stored) { return stored; }
   static T Store(T value) { return value; }
 };

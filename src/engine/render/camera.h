@@ -31,7 +31,6 @@ class Camera : public Component {
   float Depth() const { return Depth_; }
   void SetDepth(float depth) { Depth_ = depth; }
   LayerMask CullingMask() const { return CullingMask_; }
-  void SetCullingMask(LayerMask mask) { CullingMask_ = mask; }
 
   ClearMode GetClearMode() const { return ClearMode_; }
   void SetClearMode(ClearMode mode) { ClearMode_ = mode; }

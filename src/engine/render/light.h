@@ -34,7 +34,6 @@ class Light : public Component {
   float SpotAngle() const { return SpotAngle_; }
 
   bool HasShadows() const { return HasShadows_; }
-  void SetShadows(bool shadows) { HasShadows_ = shadows; }
   const LightShadows& ShadowSettings() const { return ShadowSettings_; }
   /// Its channel, 0 to 3, in a baked shadow mask; -1 for none.
   int32_t OcclusionMaskChannel() const { return OcclusionMaskChannel_; }

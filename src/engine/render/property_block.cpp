@@ -76,16 +76,6 @@ void PropertyBlock::Clear() {
   Numbers_.clear();
 }
 
-void PropertyBlock::Merge(const PropertyBlock& other) {
-  for (const Entry& entry : other.Entries_) {
-    if (entry.Picture) {
-      SetTexture(entry.Id, entry.Picture);
-    } else {
-      SetFloats(entry.Id, other.GetFloats(entry.Id));
-    }
-  }
-}
-
 uint64_t PropertyBlock::Hash(std::span<const PropertyId> names) const {
   uint64_t sum = 0;
   for (const Entry& entry : Entries_) {

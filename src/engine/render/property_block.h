@@ -41,8 +41,6 @@ class PropertyBlock {
   bool IsEmpty() const { return Entries_.empty(); }
   void Remove(PropertyId id);
   void Clear();
-  /// Takes over every value of `other` and keeps the rest.
-  void Merge(const PropertyBlock& other);
 
   /// The same for blocks that agree on the values whose names are in the sorted list.
   uint64_t Hash(std::span<const PropertyId> names) const;

@@ -24,14 +24,16 @@ class Renderer : public Component {
   void SetMaterials(std::vector<std::shared_ptr<Material>> materials) { Materials_ = std::move(materials); }
   /// The first, or null.
   Material* GetMaterial() const { return Materials_.empty() ? nullptr : Materials_.front().get(); }
-  void SetMaterial(std::shared_ptr<Material> material) { Materials_.assign(1, std::move(material)); }
+  void SetMaterial(std::shared_ptr<Material> material) {
+    Materials_.resize(1);
+    Materials_.front() = std::move(material);
+  }
 
   /// Multiplies the material's colour.
   Color Tint() const { return Tint_; }
   void SetTint(Color tint) { Tint_ = tint; }
   /// How brightly the surface shines in its own colour.
   float Glow() const { return Glow_; }
-  void SetGlow(float glow) { Glow_ = glow; }
 
   /// Values that win over the materials'. Setting a block copies it and replaces the last.
   const PropertyBlock& GetPropertyBlock() const { return Block_; }

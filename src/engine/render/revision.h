@@ -10,8 +10,8 @@ namespace engine {
 class Revision {
  public:
   Revision() = default;
-  Revision(const Revision&) {}  // a copy of the owner is a new resource
-  Revision& operator=(const Revision&) {
+  Revision(const Revision&) {}            // a copy of the owner is a new resource
+  Revision& operator=(const Revision&) {  // NOLINT(bugprone-unhandled-self-assignment): nothing is copied
     Advance();
     return *this;
   }

@@ -99,7 +99,6 @@ class Object final : public Entity {
   void SetPositionAndRotation(Vector3 position, Quaternion rotation);
   /// Turns it in its own space.
   void Rotate(Quaternion turn) { SetLocalRotation(Normalized(LocalRotation_ * turn)); }
-  void RotateAround(Vector3 point, Vector3 axis, float degrees);
   /// Changes nothing when the point is its own position.
   void LookAt(Vector3 point, Vector3 up = Axis::Up);
 

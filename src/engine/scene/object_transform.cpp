@@ -34,11 +34,6 @@ void Object::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
   SetRotation(rotation);
 }
 
-void Object::RotateAround(Vector3 point, Vector3 axis, float degrees) {
-  const Quaternion turn = AngleAxis(degrees, axis);
-  SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Object::LookAt(Vector3 point, Vector3 up) {
   const Vector3 direction = point - Position();
   if (!IsZero(direction)) SetRotation(LookRotation(direction, up));

@@ -30,7 +30,6 @@ class Reader {
 
   const Registry& Types() const { return Registry_; }
   AssetSource& GetAssets() const { return Assets_; }
-  const Scope& GetScope() const { return Scope_; }
   void SetScope(const Scope& scope) { Scope_ = scope; }
 
   template <class T>

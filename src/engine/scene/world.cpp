@@ -41,8 +41,6 @@ World& World::Current() {
   return *CurrentWorld;
 }
 
-bool World::Exists() { return CurrentWorld != nullptr; }
-
 void World::Step() {
   Scheduler& scheduler = *Scheduler_;
   Scheduler::Clock& clock = scheduler.GetClock();

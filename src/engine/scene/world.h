@@ -38,7 +38,6 @@ class World {
 
   /// Throws on a thread that has no world, such as a loading thread.
   static World& Current();
-  static bool Exists();
 
   /// Advances the world by one frame of 1/72 s. The order of the frame is written there.
   void Step();

@@ -19,7 +19,8 @@ TEST(TwoBone, ReachesWhatItCanAndStretchesTowardsTheRest) {
   const LimbJoints limb{{0, 1, 0}, {0, 0.5f, 0.1f}, {0, 0.1f, 0}};
   const float length = Distance(limb.Root, limb.Middle) + Distance(limb.Middle, limb.End);
   for (int i = 0; i < 500; ++i) {
-    const Vector3 way = Normalized(Random::InsideUnitSphere()) * Random::Range(0.15f, 1.5f);
+    const Vector3 in_cube{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+    const Vector3 way = Normalized(in_cube) * Random::Range(0.15f, 1.5f);
     const Vector3 end = EndAfter(limb, SolveTwoBone(limb, limb.Root + way, Axis::Forward));
     ASSERT_THAT(end, IsNear(limb.Root + ClampLength(way, length), 2e-3f));
   }
