@@ -87,6 +87,15 @@ TEST(StartUp, BootHandsTheFirstAreaToTheGameSceneUnderOneFramework) {
   EXPECT_THAT(game.Log().Complaints(), testing::IsEmpty());
 }
 
+TEST(StartUp, TheGameItselfReachesItsGameSceneWithinASecond) {
+  TestGame game;
+  engine::Global<engine::UserLocale>().Language = engine::SystemLanguage::English;
+  engine::LoadScene("Boot", engine::LoadMode::Single);
+  ASSERT_TRUE(game.RunUntil([] { return SceneController::IsSceneLoaded("Game"); }, 1s));
+  EXPECT_FALSE(SceneController::IsSceneLoaded("Boot"));
+  EXPECT_THAT(game.Log().Complaints(), testing::IsEmpty());
+}
+
 TEST(StartUp, AMissingServiceKeepsEverySceneWaitingWithoutAWord) {
   TestGame game;
   game.Provide("System/Framework", "components: [Framework, SceneController]");
