@@ -40,6 +40,23 @@ TEST(StartUp, StoresTheSystemsLanguageOnceAndThenKeepsToTheSavedOne) {
   EXPECT_EQ(System().Language, "");
 }
 
+TEST(StartUp, AStoreFileThatIsNoDatabaseIsSetAsideAndTheGameStartsAfresh) {
+  const TemporaryFolder folder;
+  folder.Write(engine::StoreFile::FileName, "a file of some other program");
+  {
+    TestGame game;
+    UseStore(game, folder.Path());
+    StartFramework(game);
+    EXPECT_EQ(game.Log().Take("is not a readable store"), 1);
+    SystemData fresh;
+    fresh.Language = "en";
+    EXPECT_EQ(System(), fresh);
+  }
+  TestGame game;
+  UseStore(game, folder.Path());
+  EXPECT_TRUE(engine::Global<engine::KeyValueStore>().HasKey("SystemData")) << "the language was saved";
+}
+
 TEST(StartUp, AppliesEachSavedVolumeToItsOwnCategory) {
   const TemporaryFolder folder;
   {
