@@ -40,6 +40,23 @@ TEST(StartUp, StoresTheSystemsLanguageOnceAndThenKeepsToTheSavedOne) {
   EXPECT_EQ(System().Language, "");
 }
 
+TEST(StartUp, AStoreFileThatIsNoDatabaseIsSetAsideAndTheGameStartsAfresh) {
+  const TemporaryFolder folder;
+  folder.Write(engine::StoreFile::FileName, "a file of some other program");
+  {
+    TestGame game;
+    UseStore(game, folder.Path());
+    StartFramework(game);
+    EXPECT_EQ(game.Log().Take("is not a readable store"), 1);
+    SystemData fresh;
+    fresh.Language = "en";
+    EXPECT_EQ(System(), fresh);
+  }
+  TestGame game;
+  UseStore(game, folder.Path());
+  EXPECT_TRUE(engine::Global<engine::KeyValueStore>().HasKey("SystemData")) << "the language was saved";
+}
+
 TEST(StartUp, AppliesEachSavedVolumeToItsOwnCategory) {
   const TemporaryFolder folder;
   {
@@ -84,6 +101,15 @@ TEST(StartUp, BootHandsTheFirstAreaToTheGameSceneUnderOneFramework) {
   EXPECT_EQ(dynamic_cast<GameSceneDeliveryData&>(*root->Handed).AreaName, "Main");
   EXPECT_FALSE(SceneController::IsSceneLoaded("Boot"));
   EXPECT_EQ(game.World().FindComponents<Framework>().size(), 1u);
+  EXPECT_THAT(game.Log().Complaints(), testing::IsEmpty());
+}
+
+TEST(StartUp, TheGameItselfReachesItsGameSceneWithinASecond) {
+  TestGame game;
+  engine::Global<engine::UserLocale>().Language = engine::SystemLanguage::English;
+  engine::LoadScene("Boot", engine::LoadMode::Single);
+  ASSERT_TRUE(game.RunUntil([] { return SceneController::IsSceneLoaded("Game"); }, 1s));
+  EXPECT_FALSE(SceneController::IsSceneLoaded("Boot"));
   EXPECT_THAT(game.Log().Complaints(), testing::IsEmpty());
 }
 
