@@ -111,7 +111,17 @@ TEST_F(CalibrationTest, WaitsForTheHeadset) {
 TEST_F(CalibrationTest, IsReadableInJapaneseOverFullBlack) {
   Start();
   CaptionManager::Instance()->SetLanguage("ja");
-  VRManager::Instance()->CameraCenter()->SetPositionAndRotation({5, 1, 2}, engine::Euler(0, 150, 0));
+  const Quaternion heading = engine::Euler(0, 150, 0);
+  VRManager::Instance()->CameraCenter()->SetPositionAndRotation({5, 1, 2}, heading);
+  // A white wall fills the view behind the overlay, so that only the fade can make it black.
+  const Vector3 wall = Vector3(5, 1, 2) + heading * Vector3(0, 0, 6);
+  Game.Load(engine::Format(
+      "[{{position: [{0}, {1}, {2}], rotation: [0, 150, 0], scale: 40, components: [MeshRenderer: {{mesh: "
+      "Quad, material: Materials/Unlit}}]}}]",
+      wall.x, wall.y, wall.z));
+  Game.Step();
+  EXPECT_GT(Brightness(TakePicture("calibration_unfaded").At(0.1f, 0.1f)), 0.9f);
+
   ScreenFade::PlayMain(Color::Black, 0);
   Open();
   Game.Step(2);
