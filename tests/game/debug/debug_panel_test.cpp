@@ -130,7 +130,8 @@ TEST_F(KeptPanel, TheHeadGestureWritesWhatItJudged) {
     Game.Step();
     if (TextAt("Gesture/Result") == "Yes") judged_angles = TextAt("Gesture/Angle");
   }
-  EXPECT_THAT(judged_angles, testing::MatchesRegex(R"([1-9][0-9]*\.[0-9]{4} / [0-9]+\.[0-9]{4} \(Num:[1-9][0-9]*\))"));
+  EXPECT_THAT(judged_angles,
+              testing::MatchesRegex(R"([1-9][0-9]*\.[0-9]{4} / [0-9]+\.[0-9]{4} \(Num:[1-9][0-9]*\))"));
 }
 
 TEST(DebugPanelFeet, ShowWhatTheWalkersFootCheckerAllowsAndAWalkerWithoutOneGreysThem) {

@@ -32,7 +32,9 @@ TEST(DebugVisualisers, AMarkerTakesItsCollidersShape) {
                                       _CapsuleMesh: Capsule, _DefaultColliderColor: "#00ff00", _UnknownColliderColor: "#ff00ff"}
 )");
   const auto marker = game.Find<DebugPointerEventCollider>("Marker");
-  const auto colour = [&] { return game.Find<engine::MeshRenderer>("Marker")->GetPropertyBlock().GetColor("_Color"); };
+  const auto colour = [&] {
+    return game.Find<engine::MeshRenderer>("Marker")->GetPropertyBlock().GetColor("_Color");
+  };
   const auto& colliders = game.Find("Thing")->GetComponents<engine::Collider>();
   ASSERT_EQ(colliders.size(), 5U);
 
