@@ -124,11 +124,16 @@ TEST_F(KeptPanel, TheAreaListWrapsBothWaysAndAnEmptyOneIsHarmless) {
 TEST_F(KeptPanel, TheHeadGestureWritesWhatItJudged) {
   User(Game).LookAt(ReferenceResolver::GetLookTransform(ReferenceResolver::Type::Partner)->Position());
   Game.Run(1s);
+  TurnTo("Gesture");
+  const Object& canvas = *Game.Find("Debug/Canvas");
   std::string judged_angles;
   Game.Device().Wearer().Nod();
   while (Game.Device().Wearer().IsMoving() && judged_angles.empty()) {
     Game.Step();
-    if (TextAt("Gesture/Result") == "Yes") judged_angles = TextAt("Gesture/Angle");
+    if (TextAt("Gesture/Result") != "Yes") continue;
+    judged_angles = TextAt("Gesture/Angle");
+    TakePicture("debug-Gesture-nod", canvas.Position() - canvas.Forward() * 2.0f, canvas.Position(),
+                {.Width = 640, .Height = 480});
   }
   EXPECT_THAT(judged_angles,
               testing::MatchesRegex(R"([1-9][0-9]*\.[0-9]{4} / [0-9]+\.[0-9]{4} \(Num:[1-9][0-9]*\))"));
