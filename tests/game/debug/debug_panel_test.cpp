@@ -149,6 +149,7 @@ TEST(DebugPanelFeet, ShowWhatTheWalkersFootCheckerAllowsAndAWalkerWithoutOneGrey
   room.Walk(WalkingRoom::OrderTo({-1, 0, -3}));
   room.Game.Step();
   EXPECT_EQ(foot("Left"), Color(0.5f, 0.5f, 0.5f)) << "she stands, and nothing is checked";
+  EXPECT_EQ(foot("Right"), Color(0.5f, 0.5f, 0.5f));
 
   room.Locomotion->StartNavigation(WalkingRoom::OrderTo({1, 0, 2}));
   room.Finish([&] {
