@@ -1,12 +1,18 @@
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/render/post_process_layer.h"
+#include "engine/ui/image.h"
 #include "engine/xr/scripted_device.h"
 #include "game/debug/debug_manager.h"
+#include "game/frame/characters/reference_resolver.h"
 #include "game/frame/save/save_data_manager.h"
 #include "game/frame/trophies/trophy_manager.h"
 #include "game/player/player.h"
 #include "support/boot.h"
 #include "support/pictures.h"
+#include "support/user.h"
+#include "support/walking.h"
 
 namespace {
 
@@ -113,6 +119,58 @@ TEST_F(KeptPanel, TheAreaListWrapsBothWaysAndAnEmptyOneIsHarmless) {
   Game.Device().HoldKey(Key::RightShift);
   Tap(Key::RightArrow);
   EXPECT_EQ(TextAt("Areas/AreaName") + TextAt("Areas/AreaNumCurrent"), "Stage5");
+}
+
+TEST_F(KeptPanel, TheHeadGestureWritesWhatItJudged) {
+  User(Game).LookAt(ReferenceResolver::GetLookTransform(ReferenceResolver::Type::Partner)->Position());
+  Game.Run(1s);
+  TurnTo("Gesture");
+  const Object& canvas = *Game.Find("Debug/Canvas");
+  std::string judged_angles;
+  Game.Device().Wearer().Nod();
+  while (Game.Device().Wearer().IsMoving() && judged_angles.empty()) {
+    Game.Step();
+    if (TextAt("Gesture/Result") != "Yes") continue;
+    judged_angles = TextAt("Gesture/Angle");
+    TakePicture("debug-Gesture-nod", canvas.Position() - canvas.Forward() * 2.0f, canvas.Position(),
+                {.Width = 640, .Height = 480});
+  }
+  EXPECT_THAT(judged_angles,
+              testing::MatchesRegex(R"([1-9][0-9]*\.[0-9]{4} / [0-9]+\.[0-9]{4} \(Num:[1-9][0-9]*\))"));
+}
+
+TEST(DebugPanelFeet, ShowWhatTheWalkersFootCheckerAllowsAndAWalkerWithoutOneGreysThem) {
+  WalkingRoom room("{_UseFootPoseChecker: true}");
+  room.Game.Load("[{template: Debug/Panel, components: [DebugManager: {enabled: false}]}]");
+  const auto foot = [&](std::string_view side) {
+    return room.Game.Find<engine::Image>(engine::Format("Debug/Canvas/Footstep/FootPose{0}", side))->Tint();
+  };
+  std::set<std::pair<float, float>> seen;  // the red and green of the left foot, of every frame
+  room.Walk(WalkingRoom::OrderTo({-1, 0, -3}));
+  room.Game.Step();
+  EXPECT_EQ(foot("Left"), Color(0.5f, 0.5f, 0.5f)) << "she stands, and nothing is checked";
+  EXPECT_EQ(foot("Right"), Color(0.5f, 0.5f, 0.5f));
+
+  room.Locomotion->StartNavigation(WalkingRoom::OrderTo({1, 0, 2}));
+  room.Finish([&] {
+    for (const std::string_view side : {"Left", "Right"}) {
+      const Color tint = foot(side);
+      ASSERT_TRUE(tint == Color(1, 0, 0) || tint == Color(0, 1, 0)) << side;
+      if (side == "Left") seen.insert({tint.R, tint.G});
+    }
+  });
+  EXPECT_EQ(seen.size(), 2U) << "the left foot was both allowed and refused on the way";
+
+  room.Game.Load(R"(
+- name: Plain
+  components: [NavMeshAgent]
+  children: [{name: Model, components: [Animator, LocomotionSimpleAgent]}])");
+  room.Game.Step();
+  EXPECT_EQ(foot("Left"), Color(0.5f, 0.5f, 0.5f));
+  EXPECT_EQ(foot("Right"), Color(0.5f, 0.5f, 0.5f));
+  const auto text = room.Game.Find<engine::Text>("Debug/Canvas/Footstep/FootPoseText");
+  EXPECT_EQ(text->GetText(), "フットポーズ処理無効");
+  EXPECT_EQ(text->Tint(), Color::Black);
 }
 
 TEST_F(KeptPanel, QualityKeysNeedLeftShiftAndCycle) {

@@ -4,7 +4,9 @@
 #include "game/debug/visualisers/debug_pointer_event_collider.h"
 #include "game/debug/visualisers/debug_sound_view_label.h"
 #include "game/flow/areas/game_manager.h"
+#include "game/frame/save/save_data_manager.h"
 #include "support/boot.h"
+#include "support/hearing.h"
 #include "support/matchers.h"
 
 namespace {
@@ -18,26 +20,51 @@ TEST(DebugVisualisers, AMarkerTakesItsCollidersShape) {
 - name: Thing
   components:
     - BoxCollider: {size: [1, 0, 2], center: [0, 1, 0]}
+    - SphereCollider: {radius: 0.3, center: [0, 0, 1]}
     - CapsuleCollider: {radius: 0.2, height: 1, direction: X}
+    - CapsuleCollider: {radius: 0.2, height: 1, direction: Z}
+    - MeshCollider: {mesh: Cube}
   children:
     - name: Marker
       components:
         - MeshRenderer
-        - DebugPointerEventCollider: {_RendererComponent: ., _FilterComponent: ., _CubeMesh: Cube, _CapsuleMesh: Capsule}
+        - DebugPointerEventCollider: {_RendererComponent: ., _FilterComponent: ., _CubeMesh: Cube, _SphereMesh: Sphere,
+                                      _CapsuleMesh: Capsule, _DefaultColliderColor: "#00ff00", _UnknownColliderColor: "#ff00ff"}
 )");
   const auto marker = game.Find<DebugPointerEventCollider>("Marker");
-  marker->Initialize(*game.Find<engine::BoxCollider>("Thing"));
+  const auto colour = [&] {
+    return game.Find<engine::MeshRenderer>("Marker")->GetPropertyBlock().GetColor("_Color");
+  };
+  const auto& colliders = game.Find("Thing")->GetComponents<engine::Collider>();
+  ASSERT_EQ(colliders.size(), 5U);
+
+  marker->Initialize(*colliders[0]);
   EXPECT_THAT(marker->Owner().LocalScale(), IsNear({1.01f, 0.02f, 2.01f}));
   EXPECT_THAT(marker->Owner().Position(), IsNear({0, 1, 0}));
-  marker->Initialize(*game.Find<engine::CapsuleCollider>("Thing"));
+  EXPECT_EQ(colour(), Color(0, 1, 0));
+  marker->Initialize(*colliders[1]);
+  EXPECT_THAT(marker->Owner().LocalScale(), IsNear(Vector3(0.31f)));
+  EXPECT_THAT(marker->Owner().Position(), IsNear({0, 0, 1}));
+  marker->Initialize(*colliders[2]);
   EXPECT_THAT(marker->Owner().Up(), IsNear(Axis::Left));
+  EXPECT_THAT(marker->Owner().LocalScale(), IsNear({0.21f, 1.01f, 0.21f}));
+  marker->Initialize(*colliders[3]);
+  EXPECT_NEAR(std::abs(marker->Owner().Up().z), 1, 1e-5f);
+
+  marker->Initialize(*colliders[4]);
+  EXPECT_EQ(colour(), Color(1, 0, 1));
+  marker->ChangeColor(Color::Black);
+  EXPECT_EQ(colour(), Color::Black);
 }
 
 TEST(DebugVisualisers, ASoundLabelGrowsWithDistanceAndRemovesItself) {
   TestGame game;
   StartFramework(game);
   game.Load(R"(
-- {name: Far, position: [6, 0, 0], components: [Text, DebugSoundViewLabel: {_DistanceMin: 1, _DistanceMax: 4, _SoundName: .}]}
+- name: Far
+  position: [6, 0, 0]
+  components: [Text, DebugSoundViewLabel: {_DistanceMin: 1, _DistanceMax: 4, _SoundName: ., _CanvasObject: Canvas}]
+  children: [{name: Canvas}]
 - {name: NoRange, position: [6, 0, 0], components: [DebugSoundViewLabel]}
 )");
   const auto label = game.Find<DebugSoundViewLabel>("Far");
@@ -47,6 +74,8 @@ TEST(DebugVisualisers, ASoundLabelGrowsWithDistanceAndRemovesItself) {
   EXPECT_THAT(label->Owner().Forward(), IsNear(Axis::Right, 0.01f));
   EXPECT_THAT(label->Owner().LocalScale(), IsNear(Vector3(4 / 3.0f)));
   EXPECT_THAT(game.Find("NoRange")->LocalScale(), IsNear(Vector3(1)));
+  label->SetCanvasVisible(false);
+  EXPECT_FALSE(game.Find("Far/Canvas")->IsActive());
   game.Run(1.1s);
   EXPECT_FALSE(label);
 }
@@ -87,14 +116,22 @@ TEST(DevelopmentTools, TheDebugClipFollowsAMovingLocator) {
   EXPECT_THAT(game.Find("Box")->Rotation(), IsTurnedAs(engine::Euler(0, 45, 0), 1));
 }
 
-TEST(DevelopmentTools, TheTestTitleStartsItsAreaOnReturn) {
+TEST(DevelopmentTools, TheTestTitleStartsItsAreaOnceWithAFreshSlot) {
   TestGame game;
   StartIn(game, "Main");
+  SaveDataManager::CurrentUserData()->IncClearCount("Gallery");
   game.Load("[{name: TestTitle, components: [TestTitleScene: {StartAreaName: Main}]}]").Run(1s);
+  EXPECT_THAT(PlayingSounds(), testing::Contains("TitleAmbient"));
   EXPECT_FALSE(GameManager::Instance()->IsLoading());
+  EXPECT_EQ(SaveDataManager::CurrentUserData()->GetClearCount("Gallery"), 1);
+
   game.Device().HoldKey(engine::Key::Return);
   game.Step();
   EXPECT_TRUE(GameManager::Instance()->IsLoading());
+  EXPECT_EQ(SaveDataManager::CurrentUserData()->GetClearCount("Gallery"), 0);
+  EXPECT_THAT(PlayingSounds(), testing::Contains("TittleButton"));
+  game.Step();
+  EXPECT_EQ(std::ranges::count(PlayingSounds(), "TittleButton"), 1) << "held, it starts the game only once";
 }
 
 class WithPartner : public testing::Test {
