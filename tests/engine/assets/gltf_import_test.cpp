@@ -143,5 +143,58 @@ TEST_F(GltfImport, SurvivesRandomDamageToARealModel) {
   EXPECT_GT(refused, 100);
 }
 
+/// What a modelling tool writes differs from our own files: split vertices, three bones in reverse order,
+/// every channel sampled on every frame, an unnamed root and the skin's owner beside its bones.
+TEST(GltfImportOfToolOutput, KeepsTheBonesSkinShapeKeyMaterialAndAction) {
+  CapturedLog log;
+  const auto model = ImportGltf(SourceFolder() / "tests/engine/assets/modelling_tool/sway.gltf");
+  ASSERT_TRUE(model);
+  const auto node = [&](std::string_view name) {
+    const auto found = std::ranges::find(model->Nodes, name, &ModelNode::Name);
+    return found == model->Nodes.end() ? -1 : static_cast<int32_t>(found - model->Nodes.begin());
+  };
+  const int32_t rig = node("Rig"), lower = node("Lower"), middle = node("Middle"), upper = node("Upper");
+  ASSERT_THAT((std::array{rig, lower, middle, upper}), testing::Each(testing::Ge(0)));
+  EXPECT_EQ(model->Nodes[lower].Parent, rig);
+  EXPECT_EQ(model->Nodes[middle].Parent, lower);
+  EXPECT_EQ(model->Nodes[upper].Parent, middle);
+  EXPECT_THAT(model->Nodes[upper].Position, IsNear({0, 0.4f, 0}));
+
+  const ModelNode& tube = model->Nodes[node("Tube")];
+  ASSERT_GE(tube.Skin, 0);
+  EXPECT_THAT(model->Skins[tube.Skin].Joints, testing::ElementsAre(lower, middle, upper));
+  const MeshData& mesh = *model->Meshes[tube.Mesh];
+  ASSERT_EQ(mesh.Weights.size(), mesh.Positions.size());
+  for (size_t i = 0; i < mesh.Positions.size(); ++i) {
+    EXPECT_NEAR(mesh.Weights[i].x + mesh.Weights[i].y + mesh.Weights[i].z + mesh.Weights[i].w, 1, 1e-3f);
+    EXPECT_THAT(mesh.Joints[i], testing::Each(testing::Lt(3)));
+    EXPECT_THAT(mesh.Positions[i].y, testing::AllOf(testing::Ge(-1e-4f), testing::Le(1.2f + 1e-4f)));
+  }
+  ASSERT_EQ(mesh.MorphTargets.size(), 1u);
+  EXPECT_EQ(mesh.MorphTargets[0].Name, "Bulge");
+  EXPECT_TRUE(
+      std::ranges::any_of(mesh.MorphTargets[0].Positions, [](Vector3 v) { return glm::length(v) > 0.04f; }));
+  ASSERT_EQ(mesh.SubMeshes.size(), 1u);
+  const ModelMaterial& clay = model->Materials.at(mesh.SubMeshes[0].Material);
+  EXPECT_EQ(clay.Name, "Clay");
+  EXPECT_NEAR(clay.BaseColor.r, 0.8f, 1e-4f);
+  EXPECT_TRUE(clay.DoubleSided);
+
+  ASSERT_EQ(model->Animations.size(), 1u);
+  const ModelAnimation& sway = model->Animations[0];
+  EXPECT_EQ(sway.Name, "Sway");
+  EXPECT_NEAR(sway.Duration, 25 / 24.0f, 1e-3f);
+  const auto turn = std::ranges::find_if(sway.Channels, [&](const ModelChannel& channel) {
+    return channel.Node == middle && channel.Target == ModelChannel::Property::Rotation;
+  });
+  ASSERT_NE(turn, sway.Channels.end());
+  ASSERT_EQ(turn->Times.size(), 25u);
+  // Frame 13 bends the bone by 0.5 rad towards the tool's forward axis, which stays forward here.
+  const float* peak = &turn->Values[12 * 4];
+  const Quaternion bend(peak[3], peak[0], peak[1], peak[2]);
+  EXPECT_THAT(bend * Axis::Up, IsNear({0, std::cos(0.5f), std::sin(0.5f)}, 1e-3f));
+  EXPECT_THAT(log.Complaints(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine
