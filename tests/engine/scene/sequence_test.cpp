@@ -84,6 +84,16 @@ TEST_F(Sequences, OneThatEndsItselfRunsOnToItsNextWaitAndNoFurther) {
   }
 }
 
+TEST_F(Sequences, OneThatDestroysItsOwnerEndsWithItAtTheFramesEnd) {
+  std::string trace;
+  const SequenceHandle handle = Owner->Run(Await(Do([&] { Owner->Owner().Destroy(); }, &trace)));
+  Game.Step();
+  EXPECT_FALSE(Owner);
+  EXPECT_FALSE(handle.IsRunning());
+  Game.Step(2);
+  EXPECT_EQ(trace, "x!");
+}
+
 TEST_F(Sequences, AnErrorInANestedOneEndsTheWholeAndIsReported) {
   std::string trace;
   EXPECT_EQ(FramesTaken(Await(Do([] { throw std::runtime_error("broken"); }, &trace))), 1);
