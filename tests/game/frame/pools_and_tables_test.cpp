@@ -113,11 +113,23 @@ TEST_F(Bundles, ASecondLoadCancelsTheFirstAndTheBundleIsClosedAfterwards) {
 
 TEST_F(Bundles, ANameThatLeavesItsFolderIsAMissingBundle) {
   for (const std::string& name :
-       {std::string("../secret"), std::string(".."), std::string("b\0x", 3), std::string("absent")}) {
+       {std::string("../secret"), std::string(".."), std::string("."), std::string("..\\secret"),
+        std::string("b\0x", 3), std::string("absent")}) {
     Load(name);
     EXPECT_FALSE(Loader->IsLoading());
     EXPECT_EQ(Game.Log().Take("]のアセットバンドルが見つかりません"), 1);
   }
+}
+
+TEST_F(Bundles, ACallbackMayStartTheNextLoad) {
+  Loader->LoadAsync<Words>("words", "a]+-", [this](const auto& words) {
+    Loaded.push_back(words->Name());
+    Load("b");
+  });
+  ASSERT_TRUE(Game.RunUntil([&] { return !Loader->IsLoading(); }));
+  EXPECT_THAT(Loaded, testing::ElementsAre("a]+-", "b"));
+  Game.Step(2);
+  EXPECT_EQ(Loader->OpenBundleCount(), 0U);
 }
 
 TEST_F(Bundles, DeactivationEndsTheLoad) {
