@@ -88,6 +88,7 @@ class Bundles : public testing::Test {
     for (const char* name : {"words/a]+-", "words/b", "secret"}) {
       Folder.Write(engine::Format("StreamingAssets/Android/{0}.yaml", name), "Words: [Ant]");
     }
+    Folder.Write("StreamingAssets/Android/words/blank.png", "");
   }
 
   void Load(std::string name) {
@@ -119,6 +120,13 @@ TEST_F(Bundles, ANameThatLeavesItsFolderIsAMissingBundle) {
     EXPECT_FALSE(Loader->IsLoading());
     EXPECT_EQ(Game.Log().Take("]のアセットバンドルが見つかりません"), 1);
   }
+}
+
+TEST_F(Bundles, AnUnreadableBundleFailsToLoadAndCallsNobody) {
+  Load("blank");
+  ASSERT_TRUE(Game.RunUntil([&] { return !Loader->IsLoading(); }));
+  EXPECT_EQ(Game.Log().Take("words/blank]の読み込みに失敗しました"), 1);
+  EXPECT_THAT(Loaded, testing::IsEmpty());
 }
 
 TEST_F(Bundles, ACallbackMayStartTheNextLoad) {
