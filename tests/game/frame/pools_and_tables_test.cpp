@@ -113,9 +113,8 @@ TEST_F(Bundles, ASecondLoadCancelsTheFirstAndTheBundleIsClosedAfterwards) {
 }
 
 TEST_F(Bundles, ANameThatLeavesItsFolderIsAMissingBundle) {
-  for (const std::string& name :
-       {std::string("../secret"), std::string(".."), std::string("."), std::string("..\\secret"),
-        std::string("b\0x", 3), std::string("absent")}) {
+  for (const std::string& name : {std::string("../secret"), std::string(".."), std::string("."),
+                                  std::string("..\\secret"), std::string("b\0x", 3), std::string("absent")}) {
     Load(name);
     EXPECT_FALSE(Loader->IsLoading());
     EXPECT_EQ(Game.Log().Take("]のアセットバンドルが見つかりません"), 1);
