@@ -20,6 +20,7 @@ class Probe : public FsmAction {
     fields.Add("sends", &Probe::Sends_);
     fields.Add("finishes", &Probe::Finishes_);
     fields.Add("deactivates", &Probe::Deactivates_);
+    fields.Add("destroys", &Probe::Destroys_);
     fields.Add("throws", &Probe::Throws_);
     fields.Add("later", &Probe::Later_);
   }
@@ -29,6 +30,7 @@ class Probe : public FsmAction {
     if (Throws_) Ref<Object>()->SetActive(false);
     for (const FsmEvent& event : Sends_) Send(event);
     if (Deactivates_) Owner().SetActive(false);
+    if (Destroys_) Owner().Destroy();
     if (Later_) Run(SendLater());
     if (Finishes_) Finish();
     Note('+');
@@ -45,7 +47,7 @@ class Probe : public FsmAction {
   std::string Id_;
   std::vector<FsmEvent> Sends_;
   FsmEvent Later_;
-  bool Finishes_ = true, Deactivates_ = false, Throws_ = false;
+  bool Finishes_ = true, Deactivates_ = false, Destroys_ = false, Throws_ = false;
 };
 
 class Fsm : public testing::Test {
@@ -126,6 +128,15 @@ TEST_F(Fsm, AnActionThatDeactivatesItsMachineExitsAfterItsStepAndNothingFollows)
   Game.Step(3);
   EXPECT_THAT(Steps(), ElementsAre("+a", "-a"));
   EXPECT_EQ(Machine->ActiveStateName(), "");
+}
+
+TEST_F(Fsm, AnActionThatDestroysItsMachineGoesOnUntilTheFramesEndAndThenExits) {
+  Load("states: {A: {do: [Probe: {id: a, destroys: true, finishes: false}], on: {B: B}}, B: {}}");
+  Game.Step();
+  EXPECT_THAT(Steps(), ElementsAre("+a", "~a", "-a"));
+  EXPECT_FALSE(Machine);
+  Game.Step();
+  EXPECT_THAT(Steps(), IsEmpty());
 }
 
 TEST_F(Fsm, NeitherAThrowingActionNorALoopStallsTheGame) {

@@ -79,6 +79,20 @@ TEST_F(Lifetime, DestructionWaitsForTheFramesEndAndSurvivesHooksThatMeddle) {
   EXPECT_FALSE(child);
 }
 
+TEST_F(Lifetime, AnUpdateThatDeactivatesItselfOrTheNextObjectEndsTheirFrameAtOnce) {
+  Game.Load("[{name: A, components: [Probe]}, {name: B, components: [Probe]}]").Step();
+  Probe::TakeTrace();
+  Probe::On("A.Update", [&](Probe& probe) {
+    probe.Owner().SetActive(false);
+    Game.Find("B")->SetActive(false);
+  });
+  Game.Step(2);
+  EXPECT_EQ(Probe::TakeTrace(), "A.Update A.Disable B.Disable");
+  Game.Find("B")->SetActive(true);
+  Game.Step();
+  EXPECT_EQ(Probe::TakeTrace(), "B.Enable B.Update B.Late");
+}
+
 TEST_F(Lifetime, AChildThatADestroyHookMovesAwayLivesOn) {
   LoadPair();
   Probe::On("A.Destroy", [&](Probe&) { Game.Find("B")->SetParent(nullptr); });

@@ -15,12 +15,15 @@ Sequence Await(Wait wait) {
   co_await std::move(wait);
 }
 
-Sequence Do(std::function<void()> act, std::string* trace) {
+/// Acts a frame after it starts, then waits again: by default for nothing, which a stopped one must not get
+/// past.
+template <class Wait = decltype(Until([] { return true; }))>
+Sequence Do(std::function<void()> act, std::string* trace, Wait wait = Until([] { return true; })) {
   const std::string local(40, 'x');  // on the heap, for the sanitizers to watch
   co_await NextFrame();
   act();
   *trace += local.substr(0, 1);
-  co_await Until([] { return true; });
+  co_await std::move(wait);
   *trace += "!";
 }
 
@@ -82,6 +85,17 @@ TEST_F(Sequences, OneThatEndsItselfRunsOnToItsNextWaitAndNoFurther) {
     EXPECT_EQ(trace, "x");
     EXPECT_FALSE(handle.IsRunning());
   }
+}
+
+TEST_F(Sequences, OneThatDestroysItsOwnerGoesOnToItsNextWaitAndEndsWithTheOwner) {
+  std::string trace;
+  const SequenceHandle handle = Owner->Run(Do([&] { Owner->Owner().Destroy(); }, &trace, NextFrame()));
+  Game.Step();
+  EXPECT_EQ(trace, "x");
+  EXPECT_FALSE(Owner);
+  EXPECT_FALSE(handle.IsRunning());
+  Game.Step(2);
+  EXPECT_EQ(trace, "x");
 }
 
 TEST_F(Sequences, AnErrorInANestedOneEndsTheWholeAndIsReported) {

@@ -91,6 +91,7 @@ TEST_F(Playback, AClipMayStopRestartRebuildOrDeactivateItsOwnTimeline) {
   const std::pair<std::string_view, std::vector<std::string>> cases[] = {
       {"Stop", stopped},
       {"Deactivate", stopped},
+      {"Destroy", stopped},
       {"Stop, Play", stopped},
       {"Rebuild", {"b end 0.01", "a stop", "b stop"}},
       {"Pause", {"b suspend 0.01"}},
@@ -101,6 +102,10 @@ TEST_F(Playback, AClipMayStopRestartRebuildOrDeactivateItsOwnTimeline) {
     Game.Step();
     expected.insert(expected.begin(), {"a play", "a end 0.00", "b play"});  // the evaluation comes first
     EXPECT_EQ(Steps(), expected) << asks;
+    if (asks == "Destroy") {
+      EXPECT_FALSE(Director);
+      continue;
+    }
     EXPECT_EQ(Director->IsPlaying(), asks == "Stop, Play" || asks == "Rebuild") << asks;
     Director->Owner().SetActive(false);
     Director->Owner().Destroy();

@@ -24,6 +24,8 @@ class ProbeBehaviour : public engine::Behaviour<Probe> {
     for (const std::string& request : Asks) {
       if (request == "Deactivate") {
         Owner().SetActive(false);
+      } else if (request == "Destroy") {
+        Owner().Destroy();
       } else if (request == "Rebuild") {
         GetDirector().RebuildGraph();
       } else {

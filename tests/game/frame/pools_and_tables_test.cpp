@@ -88,6 +88,7 @@ class Bundles : public testing::Test {
     for (const char* name : {"words/a]+-", "words/b", "secret"}) {
       Folder.Write(engine::Format("StreamingAssets/Android/{0}.yaml", name), "Words: [Ant]");
     }
+    Folder.Write("StreamingAssets/Android/words/blank.png", "");
   }
 
   void Load(std::string name) {
@@ -112,12 +113,30 @@ TEST_F(Bundles, ASecondLoadCancelsTheFirstAndTheBundleIsClosedAfterwards) {
 }
 
 TEST_F(Bundles, ANameThatLeavesItsFolderIsAMissingBundle) {
-  for (const std::string& name :
-       {std::string("../secret"), std::string(".."), std::string("b\0x", 3), std::string("absent")}) {
+  for (const std::string& name : {std::string("../secret"), std::string(".."), std::string("."),
+                                  std::string("..\\secret"), std::string("b\0x", 3), std::string("absent")}) {
     Load(name);
     EXPECT_FALSE(Loader->IsLoading());
     EXPECT_EQ(Game.Log().Take("]のアセットバンドルが見つかりません"), 1);
   }
+}
+
+TEST_F(Bundles, AnUnreadableBundleFailsToLoadAndCallsNobody) {
+  Load("blank");
+  ASSERT_TRUE(Game.RunUntil([&] { return !Loader->IsLoading(); }));
+  EXPECT_EQ(Game.Log().Take("words/blank]の読み込みに失敗しました"), 1);
+  EXPECT_THAT(Loaded, testing::IsEmpty());
+}
+
+TEST_F(Bundles, ACallbackMayStartTheNextLoad) {
+  Loader->LoadAsync<Words>("words", "a]+-", [this](const auto& words) {
+    Loaded.push_back(words->Name());
+    Load("b");
+  });
+  ASSERT_TRUE(Game.RunUntil([&] { return !Loader->IsLoading(); }));
+  EXPECT_THAT(Loaded, testing::ElementsAre("a]+-", "b"));
+  Game.Step(2);
+  EXPECT_EQ(Loader->OpenBundleCount(), 0U);
 }
 
 TEST_F(Bundles, DeactivationEndsTheLoad) {
