@@ -122,6 +122,12 @@ TEST_F(Parlour, LeavingInThePlayersTurnReturnsWhatTheInputBorrowed) {
   EXPECT_TRUE(Partner::Instance()->AI()->AcceptCommandOnDisable());
   EXPECT_THAT(beam->LocalRotation(), IsTurnedAs(tilt));
   EXPECT_FALSE(Partner::Instance()->GetAnimator()->GetBool("ShogiTalkIdle"));
+
+  // A shot out here recharges at the usual pace again.
+  const auto& player = *game::Player::Instance();
+  Shoot(Game, player.Owner().Position() + Vector3(0, 1.2f, 3));
+  Game.Run(0.5s);
+  EXPECT_EQ(player.ActivePointer()->CurrentState(), game::PlayerPointer::State::CoolTime);
 }
 
 TEST_F(Parlour, APieceInHerHandDoesNotFollowHerOutOfTheRoom) {
