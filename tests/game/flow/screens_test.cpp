@@ -217,7 +217,7 @@ TEST_F(Screens, PagingPastAnEndOnlyEverLeaves) {
     EXPECT_EQ(seen(), "True False View Next");
     if (step > 0) pages->OnChangeScreen(1);
     if (step > 0) EXPECT_EQ(seen(), "False True Cancel OK");
-    for (const int32_t press : {step, step, -step}) {
+    for (const int32_t press : {step, step, -step, -step}) {
       left->SetActive(false);
       pages->OnChangeScreen(press);
       EXPECT_TRUE(left->IsActive());
