@@ -185,7 +185,7 @@ TEST(AreaChange, WithNoSlotAnExitOnlyMovesOnAndAGameOverOnlyGreysTheView) {
   EXPECT_EQ(Fade(), (Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
-TEST(AreaChange, ContinuingKeepsThePreviousPositionAndDropsTheTimeSpentInMenus) {
+TEST(AreaChange, ContinuingKeepsThePreviousPositionAndDropsOnlyTheTimeSpentInMenus) {
   SmallAreas game;
   const Position fork{"Fork", std::vector{0, 2}};
   StartIn(game, "Main", [&fork](UserData& slot) {
@@ -198,6 +198,15 @@ TEST(AreaChange, ContinuingKeepsThePreviousPositionAndDropsTheTimeSpentInMenus) 
   EXPECT_EQ(game.Manager().PreviousAreaName(), "Fork");
   EXPECT_EQ(game.Slot().PreviousAreaInfo, fork);
   EXPECT_EQ(SaveDataManager::Instance()->GetSystemData().UserMetaDataSlots[0].ProgressTime, 1);
+
+  // From an area that does not save, the time goes on into the next one that does.
+  game.Change("{ExitNo: 0}");
+  game.Change("{ExitNo: 2}");
+  ASSERT_EQ(game.Manager().CurrentAreaName(), "Porch");
+  Framework::Instance()->SetProgressTimer(500);
+  game.Change("{ExitNo: 0}");
+  ASSERT_EQ(game.Manager().CurrentAreaName(), "Fork");
+  EXPECT_GE(SaveDataManager::Instance()->GetSystemData().UserMetaDataSlots[0].ProgressTime, 500);
 }
 
 TEST(AreaChange, TheGameOverCycleTellsTheFirstTimeFromLaterOnesAndARestartFromAnEntry) {

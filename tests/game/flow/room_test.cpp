@@ -133,8 +133,13 @@ TEST(Room, LeavesAnAdditionalSceneThatWasAlreadyThere) {
   game.Provide("Scenes/Special", RoomScene("_AdditionalSceneName: MonitorRoom"));
   StartIn(game, "Special");
   EXPECT_TRUE(game.Log().Has("シーン[MonitorRoom]は読み込み済みです"));
+  const auto copies = [&game] {
+    return std::ranges::count(game.World().Scenes(), "MonitorRoom",
+                              [](const auto& scene) { return scene->Name(); });
+  };
+  EXPECT_EQ(copies(), 1);
   game.Change("AreaExit");
-  EXPECT_TRUE(SceneController::IsSceneLoaded("MonitorRoom"));
+  EXPECT_EQ(copies(), 1);
 }
 
 TEST(Room, WithNothingSetItIsStillEnteredAndLeft) {

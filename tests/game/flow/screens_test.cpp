@@ -72,6 +72,25 @@ TEST_F(Screens, TheLogoTimesOutIntoTheLanguageListAndLeavesTheMenusFree) {
   EXPECT_FALSE(Saves_->GetSystemData().IsFirstPlay);
 }
 
+TEST_F(Screens, BackToTheTitleIsAskedForOnceUntilAScreenShows) {
+  Game_.Load(R"(
+- name: Flow
+  components:
+    - LevelFsm: {states: {Start: {on: {TITLE: Once}}, Once: {on: {TITLE: Twice}}, Twice: {}}}
+    - OutgameMain: {FSM: ., _Screens: [S0, S1, S2, S3, S4, S5, S6]}
+  children: [name: S0, name: S1, name: S2, name: S3, name: S4, name: S5, name: S6])");
+  const auto flow = Game_.Find<OutgameMain>("Flow");
+  const auto state = [this] { return Game_.Find<engine::LevelFsm>("Flow")->ActiveStateName(); };
+  Game_.Step();
+  flow->GoToTitle();
+  flow->GoToTitle();
+  EXPECT_EQ(state(), "Once");
+  flow->ShowScreen(Screen::Title);
+  EXPECT_TRUE(Game_.Find("Flow/S3")->IsActive() && !Game_.Find("Flow/S0")->IsActive());
+  flow->GoToTitle();
+  EXPECT_EQ(state(), "Twice");
+}
+
 TEST_F(Screens, AnOverlayThatIsAlreadyOpenDoesNotSwallowTheCalibration) {
   Framework::Instance()->GetCalibration()->DisplayCalibration(nullptr);
   GoTo("Calibration");
@@ -217,7 +236,7 @@ TEST_F(Screens, PagingPastAnEndOnlyEverLeaves) {
     EXPECT_EQ(seen(), "True False View Next");
     if (step > 0) pages->OnChangeScreen(1);
     if (step > 0) EXPECT_EQ(seen(), "False True Cancel OK");
-    for (const int32_t press : {step, step, -step}) {
+    for (const int32_t press : {step, step, -step, -step}) {
       left->SetActive(false);
       pages->OnChangeScreen(press);
       EXPECT_TRUE(left->IsActive());

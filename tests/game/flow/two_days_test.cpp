@@ -146,6 +146,7 @@ TEST(TwoDays, EveryScreenIsFilledInBothLanguages) {
     machine->SetState("Instructions");
     InspectPages(game, "Menus/Instructions");
     machine->SetState("Slots");
+    User(game).Face(0, 0);
     Inspect(game, "menu-Slots");
     Choose(game, "Menus/Slots/Slot1/Delete");
     Choose(game, "Menus/Slots/Dialog/Delete");
@@ -159,6 +160,7 @@ TEST(TwoDays, EveryScreenIsFilledInBothLanguages) {
     AwaitArea(game, "GameOver");
     const auto can_point = [] { return Player::Instance()->HasFunction(Player::FunctionMask::Pointer); };
     Await(game, "the open book", can_point, 60s);
+    User(game).Face(0, 0);
     Inspect(game, "menu-Retry");
   }
 }

@@ -175,6 +175,31 @@ TEST(PartnerDialogAction, CanIgnoreAnAnswerThatLeadsNowhere) {
   EXPECT_TRUE(room.Reaches(level, "Yes", 2s));
 }
 
+TEST(PartnerDialogAction, TakesEachAnswerThatHasAnEventAndSpeaksOnlyForThose) {
+  const struct {
+    const char* Settings;
+    const char* Outcome;
+  } cases[] = {
+      {"IsWaitForValidEvents: true, YesEvent: Yes, NoEvent: No, NoVoiceId: VoiceNo02", "No"},
+      {"YesEvent: Yes, NoVoiceId: VoiceNo02", "Finished"},
+  };
+  for (const auto& [settings, outcome] : cases) {
+    SCOPED_TRACE(settings);
+    ErrandRoom room;
+    const auto level = Requester(
+        room,
+        engine::Format("PartnerDialogAction: {{ReferenceObject: $Left, TimeoutSec: 0, {0}}}", settings));
+    User user(room);
+    user.LookAt(room.Lirra().NeckTransform()->Position());
+    ASSERT_TRUE(room.RunUntil([&] { return room.Plays("dialogLoopL"); }, 4s));
+    user.ShakeHead();
+    const bool has_event = std::string_view(outcome) == "No";
+    const auto hears_no = testing::Matches(testing::Contains(testing::HasSubstr("VoiceNo02")));
+    EXPECT_EQ(room.RunUntil([&] { return hears_no(PlayingSounds()); }, 1s), has_event);
+    EXPECT_TRUE(room.Reaches(level, outcome, 3s));
+  }
+}
+
 TEST(PartnerDialogAction, IsWithdrawnByItsFlagButNotByAStaleOne) {
   ErrandRoom room;
   const auto level = Requester(
