@@ -59,6 +59,9 @@ TEST_P(RandomPlay, LeavesNoStateFromWhichTheScriptedPlayerCannotGoOn) {
     GoOn(game);
   }
   game.Log().Take("ポインタが既に消えた");  // she gives up following a beam that has gone
+  // Sent at random round a corner, her root motion can cut it by a little more than the floor sample's reach;
+  // she then keeps her floor height for that frame.
+  game.Log().Take("BaseOffset計算をスキップする");
   EXPECT_THAT(game.Log().Complaints(), testing::IsEmpty());
   std::cout << engine::Format("played {0:.0f} s, {1:.0f} s of them at random\n", Time::UnscaledNow(),
                               random_time);
