@@ -52,6 +52,12 @@ void SkinnedMeshRenderer::Describe(Fields<SkinnedMeshRenderer>& fields) {
 void SkinnedMeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
   Mesh_ = std::move(mesh);
   IsPosedFromMesh_ = false;
+  JointSources_.clear();
+}
+
+void SkinnedMeshRenderer::SetBones(std::vector<Ref<Object>> bones) {
+  Bones_ = std::move(bones);
+  JointSources_.clear();  // a new bone could sit where an old one was, with the same version
 }
 
 float SkinnedMeshRenderer::MorphWeight(size_t index) const {
@@ -90,16 +96,36 @@ Bounds SkinnedMeshRenderer::GeometryBounds() const {
   if (!Mesh_) return {Owner().Position(), {}};
   if (IsSimulated()) return Bounds::Around(Simulated_);
   std::optional<Bounds> sum;
+  const std::span<const Matrix4> joints = JointMatrices();
   for (const auto& [joint, reach] : Mesh_->JointReaches()) {
-    const Bounds moved = reach.Transformed(JointToWorld(joint));
+    const Bounds moved = reach.Transformed(joint < joints.size() ? joints[joint] : JointToWorld(joint));
     sum ? sum->Encapsulate(moved) : void(sum = moved);
   }
   return sum.value_or(Bounds{Owner().Position(), {}});
 }
 
+bool SkinnedMeshRenderer::IsBound(size_t joint) const {
+  return joint < Bones_.size() && Bones_[joint] && joint < Mesh_->BindPoses().size();
+}
+
 Matrix4 SkinnedMeshRenderer::JointToWorld(size_t joint) const {
-  const bool is_bound = joint < Bones_.size() && Bones_[joint] && joint < Mesh_->BindPoses().size();
-  return is_bound ? Bones_[joint]->LocalToWorld() * Mesh_->BindPoses()[joint] : Owner().LocalToWorld();
+  return IsBound(joint) ? Bones_[joint]->LocalToWorld() * Mesh_->BindPoses()[joint] : Owner().LocalToWorld();
+}
+
+std::span<const Matrix4> SkinnedMeshRenderer::JointMatrices() const {
+  const size_t count = Mesh_->IsSkinned() ? Mesh_->BindPoses().size() : 1;
+  if (std::exchange(JointsMesh_, Mesh_.get()) != Mesh_.get() || JointSources_.size() != count)
+    JointSources_.assign(count, {});
+  Joints_.resize(count);
+  for (size_t joint = 0; joint < count; ++joint) {
+    const Object& from = IsBound(joint) ? *Bones_[joint] : Owner();
+    const JointSource source{&from, from.PoseVersion()};
+    JointSource& known = JointSources_[joint];
+    if (known.From == source.From && known.Version == source.Version) continue;
+    known = source;
+    Joints_[joint] = JointToWorld(joint);
+  }
+  return Joints_;
 }
 
 MeshData& SkinnedMeshRenderer::Deform() {
@@ -136,13 +162,11 @@ bool SkinnedMeshRenderer::ApplyMorphs(MeshData& posed) const {
 
 void SkinnedMeshRenderer::ApplyBones(const MeshData& shape, MeshData& posed) {
   const bool is_skinned = Mesh_->IsSkinned();
-  Joints_.resize(is_skinned ? Mesh_->BindPoses().size() : 1);
-  for (size_t joint = 0; joint < Joints_.size(); ++joint) Joints_[joint] = JointToWorld(joint);
   posed.Positions.resize(shape.Positions.size());
   posed.Normals.resize(shape.Positions.size());
 
   // Spans, so that the lists' addresses are not read again after every store.
-  const std::span<const Matrix4> matrices = Joints_;
+  const std::span<const Matrix4> matrices = JointMatrices();
   const std::span joints = Mesh_->Data().Joints;
   const std::span weights = Mesh_->Data().Weights;
   const std::span positions = shape.Positions, normals = shape.Normals;

@@ -17,7 +17,7 @@ class SkinnedMeshRenderer : public Renderer {
   void SetMesh(std::shared_ptr<Mesh> mesh);
   /// In the order of the mesh's joints. What is bound to a missing bone follows the object.
   const std::vector<Ref<Object>>& Bones() const { return Bones_; }
-  void SetBones(std::vector<Ref<Object>> bones) { Bones_ = std::move(bones); }
+  void SetBones(std::vector<Ref<Object>> bones);
   Ref<Object> RootBone() const { return RootBone_; }
   void SetRootBone(Ref<Object> bone) { RootBone_ = bone; }
 
@@ -41,7 +41,10 @@ class SkinnedMeshRenderer : public Renderer {
   bool IsSimulated() const {
     return !Simulated_.empty() && Simulated_.size() == Mesh_->Data().Positions.size();
   }
+  bool IsBound(size_t joint) const;
   Matrix4 JointToWorld(size_t joint) const;
+  /// Every joint's JointToWorld, worked out again only for those whose object has moved since.
+  std::span<const Matrix4> JointMatrices() const;
   MeshData& Deform();
   /// False, with `posed` untouched, when no target has any weight.
   bool ApplyMorphs(MeshData& posed) const;
@@ -53,7 +56,15 @@ class SkinnedMeshRenderer : public Renderer {
   Ref<Object> RootBone_;
   std::vector<float> MorphWeights_;  ///< Targets past its end have their default weights.
   std::vector<Vector3> Simulated_;
-  std::vector<Matrix4> Joints_;
+  // Culling asks for the bounds once for each camera and drawing needs the same matrices, so they are kept
+  // with the object each came from and its PoseVersion at the time.
+  struct JointSource {
+    const Object* From = nullptr;
+    uint32_t Version = 0;
+  };
+  mutable std::vector<Matrix4> Joints_;
+  mutable std::vector<JointSource> JointSources_;
+  mutable const Mesh* JointsMesh_ = nullptr;
   Mesh Posed_;
   bool IsPosedFromMesh_ = false;  ///< `Posed_` has the mesh's triangles, colours and texture coordinates.
   bool IsMirrored_ = false;       ///< Those triangles have been turned round.

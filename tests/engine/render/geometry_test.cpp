@@ -72,6 +72,21 @@ TEST_F(Skinning, MorphsComeBeforeBonesAndTheBoundsHoldBoth) {
   for (const Vector3& position : positions) EXPECT_TRUE(bounds.Contains(position));
 }
 
+// The joints' matrices are kept between draws, so each read must see what moved since the last.
+TEST_F(Skinning, FollowsEveryMoveAndChangeOfBonesBetweenReads) {
+  EXPECT_TRUE(Same(Skin->SkinnedPositions()[1], {0, 1, -5}));
+  Game.Find("Body")->SetPosition({0, 0, -6});
+  EXPECT_TRUE(Same(Skin->SkinnedPositions()[1], {0, 1, -6}));
+  Game.Find("Tip")->SetLocalPosition({0, 2, 0});
+  EXPECT_TRUE(Same(Skin->SkinnedPositions()[1], {0, 2, -6}));
+  EXPECT_NEAR(Skin->WorldBounds().Max().y, 2, 1e-5f);
+
+  Object& other = Object::Create("Other");
+  other.SetPosition({3, 0, 0});
+  Skin->SetBones({Ref<Object>(Skin->Owner()), Ref<Object>(other)});
+  EXPECT_TRUE(Same(Skin->SkinnedPositions()[1], {3, 0, 0}));
+}
+
 TEST_F(Skinning, IsCulledByWhereItsVerticesAreAndSurvivesALostBone) {
   EXPECT_EQ(MeasureFrame().Triangles, 0);
   Game.Find("Tip")->SetPosition({0, 0, 5});
