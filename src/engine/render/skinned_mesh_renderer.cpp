@@ -118,10 +118,10 @@ std::span<const Matrix4> SkinnedMeshRenderer::JointMatrices() const {
     JointSources_.assign(count, {});
   Joints_.resize(count);
   for (size_t joint = 0; joint < count; ++joint) {
-    const Object& from = IsBound(joint) ? *Bones_[joint] : Owner();
-    const JointSource source{&from, from.PoseVersion()};
+    const bool is_bound = IsBound(joint);
+    const JointSource source{true, is_bound, (is_bound ? *Bones_[joint] : Owner()).PoseVersion()};
     JointSource& known = JointSources_[joint];
-    if (known.From == source.From && known.Version == source.Version) continue;
+    if (known.IsKnown && known.IsBound == source.IsBound && known.Version == source.Version) continue;
     known = source;
     Joints_[joint] = JointToWorld(joint);
   }

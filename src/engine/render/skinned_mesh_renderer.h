@@ -57,9 +57,10 @@ class SkinnedMeshRenderer : public Renderer {
   std::vector<float> MorphWeights_;  ///< Targets past its end have their default weights.
   std::vector<Vector3> Simulated_;
   // Culling asks for the bounds once for each camera and drawing needs the same matrices, so they are kept
-  // with the object each came from and its PoseVersion at the time.
+  // with the PoseVersion of what each came from: its bone, or the renderer's object where the bone is gone.
   struct JointSource {
-    const Object* From = nullptr;
+    bool IsKnown = false;
+    bool IsBound = false;
     uint32_t Version = 0;
   };
   mutable std::vector<Matrix4> Joints_;
