@@ -59,6 +59,8 @@ TEST_P(RandomPlay, LeavesNoStateFromWhichTheScriptedPlayerCannotGoOn) {
     GoOn(game);
   }
   game.Log().Take("ポインタが既に消えた");  // she gives up following a beam that has gone
+  // Only the loop's movie names its music, and random play may reach another, as a game over's.
+  game.Log().Take("FSM変数からLoopBGMIDが見つかりません");
   EXPECT_THAT(game.Log().Complaints(), testing::IsEmpty());
   std::cout << engine::Format("played {0:.0f} s, {1:.0f} s of them at random\n", Time::UnscaledNow(),
                               random_time);
