@@ -62,6 +62,8 @@ TEST_P(RandomPlay, LeavesNoStateFromWhichTheScriptedPlayerCannotGoOn) {
   // Sent at random round a corner, her root motion can cut it by a little more than the floor sample's reach;
   // she then keeps her floor height for that frame.
   game.Log().Take("BaseOffset計算をスキップする");
+  // Only the loop's movie names its music, and random play may reach another, as a game over's.
+  game.Log().Take("FSM変数からLoopBGMIDが見つかりません");
   EXPECT_THAT(game.Log().Complaints(), testing::IsEmpty());
   std::cout << engine::Format("played {0:.0f} s, {1:.0f} s of them at random\n", Time::UnscaledNow(),
                               random_time);
