@@ -23,10 +23,7 @@ int32_t Scaled(int32_t pixels, float scale) {
 void Graphics::Draw(Gpu& gpu, std::span<const EyeView> eyes) {
   if (eyes.empty()) return;
   const int32_t samples = gpu.IsSoftware() ? 0 : Msaa_;
-  if (std::exchange(WantsWarmUp_, false)) {
-    gpu.DropPrograms();
-    DrawCameras(&gpu, eyes, RenderScale_, samples, Extent::Everything);
-  }
+  WarmUpIfAsked(gpu, eyes, RenderScale_, samples);
   DrawCameras(&gpu, eyes, RenderScale_, samples);
   for (size_t i = 0; i < eyes.size(); ++i) {
     gpu.Present(*EyeTexture_, AreaOfEye(*EyeTexture_, i, eyes.size()), eyes[i].Framebuffer, eyes[i].Area,
@@ -40,12 +37,19 @@ void Graphics::RepeatFirstEye(Gpu& gpu, size_t eye_count, const Viewport& area) 
 
 ImageData Graphics::Capture(Gpu& gpu, std::span<const EyeView> eyes, int32_t samples) {
   if (eyes.empty()) return {};
+  WarmUpIfAsked(gpu, eyes, 1, samples);
   DrawCameras(&gpu, eyes, 1, samples);
   return gpu.Read(*EyeTexture_);
 }
 
 void Graphics::Rehearse(std::span<const EyeView> eyes) {
   if (!eyes.empty()) DrawCameras(nullptr, eyes, RenderScale_, Msaa_);
+}
+
+void Graphics::WarmUpIfAsked(Gpu& gpu, std::span<const EyeView> eyes, float scale, int32_t samples) {
+  if (!std::exchange(WantsWarmUp_, false)) return;
+  gpu.DropPrograms();
+  DrawCameras(&gpu, eyes, scale, samples, Extent::Everything);
 }
 
 void Graphics::DrawCameras(Gpu* gpu, std::span<const EyeView> eyes, float scale, int32_t samples,

@@ -35,8 +35,9 @@ class Graphics {
   /// cost.
   void Rehearse(std::span<const EyeView> eyes);
 
-  /// Has the next Draw let go of the compiled shaders and then draw every renderer there is, unseen. A driver
-  /// compiles a shader at its first use, which can take many frames: ask for this while the view is faded.
+  /// Has the next Draw or Capture let go of the compiled shaders and then draw every renderer there is,
+  /// unseen. A driver compiles a shader at its first use, which can take many frames: ask for this while the
+  /// view is faded.
   void WarmUp() { WantsWarmUp_ = true; }
 
   /// Of the last picture.
@@ -56,6 +57,8 @@ class Graphics {
   /// What the main camera draws. Everything goes into a single pixel.
   enum class Extent { InView, Everything };
 
+  /// Does what WarmUp asked for, if it did.
+  void WarmUpIfAsked(Gpu& gpu, std::span<const EyeView> eyes, float scale, int32_t samples);
   /// Leaves the picture in `EyeTexture_`.
   void DrawCameras(Gpu* gpu, std::span<const EyeView> eyes, float scale, int32_t samples,
                    Extent extent = Extent::InView);
