@@ -1,5 +1,6 @@
 #include "support/pictures.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
@@ -114,10 +115,26 @@ void DrawAsWindow(int32_t width, int32_t height) {
   glDeleteRenderbuffers(1, &pixels);
 }
 
+namespace {
+
+// Never destroyed: at exit the driver may be gone first.
+engine::HeadlessContext* Context = nullptr;
+
+}  // namespace
+
 engine::Gpu& HeadlessGpu() {
-  // Never destroyed: at exit the driver may be gone first.
-  static auto* const context = new engine::HeadlessContext();
-  return context->Use();
+  if (!Context) Context = new engine::HeadlessContext();
+  return Context->Use();
+}
+
+void ForgetShaders() {
+  if (!Context) return;
+  // Whatever context was current, such as a headset session's, is current again afterwards.
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLContext current = eglGetCurrentContext();
+  const EGLSurface draw = eglGetCurrentSurface(EGL_DRAW), read = eglGetCurrentSurface(EGL_READ);
+  Context->Use().DropPrograms();
+  if (current != EGL_NO_CONTEXT) eglMakeCurrent(display, draw, read, current);
 }
 
 }  // namespace test

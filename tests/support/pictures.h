@@ -59,5 +59,7 @@ void DrawAsWindow(int32_t width, int32_t height);
 
 /// The GPU of this process, for what the above do not cover.
 engine::Gpu& HeadlessGpu();
+/// Lets go of the shaders that the driver has compiled, as the end of a process would.
+void ForgetShaders();
 
 }  // namespace test

@@ -6,6 +6,7 @@
 #include "engine/assets/yaml.h"
 #include "engine/xr/headset.h"
 #include "game/frame/framework.h"
+#include "support/pictures.h"
 
 namespace test {
 namespace {
@@ -31,7 +32,8 @@ TestGame::TestGame(uint32_t seed, const std::filesystem::path& extra_root)
   World_->SetWaitsForWorkers(true);
 }
 
-TestGame::~TestGame() = default;
+// The next game starts with none of this one's shaders, as a new process would.
+TestGame::~TestGame() { ForgetShaders(); }
 
 TestGame& TestGame::Provide(std::string path, std::string yaml) {
   World_->Get<engine::Assets>().Provide(std::move(path), std::move(yaml));
