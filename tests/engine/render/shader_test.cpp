@@ -67,6 +67,28 @@ TEST(Shaders, AWarmUpCompilesWhatIsOutOfViewOrSwitchedOff) {
   Global<Graphics>().WarmUp();
   DrawAsWindow(32, 32);
   EXPECT_EQ(HeadlessGpu().ProgramCount(), 1) << "what nothing needs any more is let go";
+
+  // A picture honours a warm-up too, and the next game starts with nothing of this one's.
+  game.Find("Camera")->SetEulerAngles({0, 0, 0});
+  game.Load(R"([{name: Clipped, position: [0, 0, 2],
+                 components: [{MeshRenderer: {mesh: Cube, properties: {_ClipTreshold: 0}}}]}])");
+  Snap("warm_up_before");
+  EXPECT_EQ(HeadlessGpu().ProgramCount(), 2);
+  game.Find("Clipped")->Destroy();
+  game.Step();
+  Global<Graphics>().WarmUp();
+  Snap("warm_up_after");
+  EXPECT_EQ(HeadlessGpu().ProgramCount(), 1);
+}
+
+TEST(Shaders, AGameThatEndsLetsGoOfItsShaders) {
+  {
+    TestGame game;
+    game.Load(PlainCamera).Load("[{position: [0, 0, 2], components: [{MeshRenderer: Cube}]}]");
+    DrawAsWindow(32, 32);
+    EXPECT_GT(HeadlessGpu().ProgramCount(), 0);
+  }
+  EXPECT_EQ(HeadlessGpu().ProgramCount(), 0);
 }
 
 TEST(Shaders, BurningEatsMoreOfASurfaceAsItsRangeFalls) {
