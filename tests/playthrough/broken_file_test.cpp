@@ -1,9 +1,10 @@
-// To break every file in turn, which takes long:
-//   playthrough_tests --gtest_also_run_disabled_tests --gtest_filter='*EveryFile*'
+// To break every file in turn, which takes some fifteen minutes and so is left out of ./check:
+//   LIRRA_BREAK_EVERY_FILE=1 playthrough_tests --gtest_filter='*EveryFile*'
 
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <set>
@@ -175,7 +176,8 @@ TEST(BrokenFile, IsNamedAndTheFramesGoOn) {
 /// Each case has a process of its own, so that a crash or a hang is told apart from the rest.
 class EveryFile : public testing::TestWithParam<Damage> {};
 
-TEST_P(EveryFile, DISABLED_MayBeBroken) {
+TEST_P(EveryFile, MayBeBroken) {
+  if (!std::getenv("LIRRA_BREAK_EVERY_FILE")) GTEST_SKIP() << "a long run: set LIRRA_BREAK_EVERY_FILE=1";
   constexpr unsigned Patience = 120;  // real seconds
   const ContentCopy copy;
   const std::map<std::string, Use> uses = SurveyUses(copy);
