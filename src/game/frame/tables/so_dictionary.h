@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,7 +12,8 @@
 
 namespace game {
 
-/// A table whose rows are found by id. Of two rows with one id, the later wins.
+/// A table whose rows are found by id. Of two rows with one id, the later wins, and content that gives one
+/// twice is told so.
 template <class T>
 class SODictionary : public engine::Asset {
  public:
@@ -45,11 +47,30 @@ class SODictionary : public engine::Asset {
  protected:
   virtual std::string GetId(const T& row) const = 0;
 
+  /// The text of each row of `List_`, in order, from the text that the table was read from; empty when they
+  /// do not match one to one.
+  static std::span<const engine::Node> RowTexts(const engine::Node& table, size_t rows) {
+    const engine::Node* const list = table.IsList() ? &table : table.Find("_List");
+    if (!list || !list->IsList() || list->Items.size() != rows) return {};
+    return list->Items;
+  }
+
   std::vector<T> List_;
 
  private:
   // Done while the table is still its loader's alone: afterwards any thread may look rows up.
-  void IndexRows(const engine::Node& /*node*/, engine::Reader& /*reader*/) { Initialize(); }
+  void IndexRows(const engine::Node& node, engine::Reader& /*reader*/) {
+    Initialize();
+    const std::span<const engine::Node> texts = RowTexts(node, List_.size());
+    std::map<std::string, int, std::less<>> first_lines;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const auto [first, is_new] = first_lines.try_emplace(GetId(List_[i]), texts[i].Line);
+      if (!is_new) {
+        texts[i].Error(engine::Format("the id \"{0}\" is given twice, first on line {1}; this later row wins",
+                                      first->first, first->second));
+      }
+    }
+  }
 
   mutable std::optional<std::map<std::string, size_t, std::less<>>> Dic_;
 };
