@@ -25,6 +25,7 @@ void CaptionSO::CheckRows(const engine::Node& node, engine::Reader& /*reader*/) 
     node.Error(
         engine::Format("a caption table needs a row {0} that lists \"{1}\"", HeaderId, FallbackLanguage));
   }
+  CheckUniqueIds(node);
   // A short row shows nothing in the languages that it lacks.
   const std::span<const engine::Node> texts = RowTexts(node, List_.size());
   for (size_t i = 0; i < texts.size(); ++i) {

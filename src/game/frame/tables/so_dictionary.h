@@ -12,8 +12,7 @@
 
 namespace game {
 
-/// A table whose rows are found by id. Of two rows with one id, the later wins, and content that gives one
-/// twice is told so.
+/// A table whose rows are found by id. Of two rows with one id, the later wins.
 template <class T>
 class SODictionary : public engine::Asset {
  public:
@@ -55,13 +54,9 @@ class SODictionary : public engine::Asset {
     return list->Items;
   }
 
-  std::vector<T> List_;
-
- private:
-  // Done while the table is still its loader's alone: afterwards any thread may look rows up.
-  void IndexRows(const engine::Node& node, engine::Reader& /*reader*/) {
-    Initialize();
-    const std::span<const engine::Node> texts = RowTexts(node, List_.size());
+  /// Reports each row whose id an earlier row has, for a table in which that is a mistake.
+  void CheckUniqueIds(const engine::Node& table) const {
+    const std::span<const engine::Node> texts = RowTexts(table, List_.size());
     std::map<std::string, int, std::less<>> first_lines;
     for (size_t i = 0; i < texts.size(); ++i) {
       const auto [first, is_new] = first_lines.try_emplace(GetId(List_[i]), texts[i].Line);
@@ -71,6 +66,12 @@ class SODictionary : public engine::Asset {
       }
     }
   }
+
+  std::vector<T> List_;
+
+ private:
+  // Done while the table is still its loader's alone: afterwards any thread may look rows up.
+  void IndexRows(const engine::Node& /*node*/, engine::Reader& /*reader*/) { Initialize(); }
 
   mutable std::optional<std::map<std::string, size_t, std::less<>>> Dic_;
 };
