@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,8 @@ class NodeBuilder : public YAML::EventHandler {
   void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                 const std::string& text) override {
     Node node = Make(Node::Kind::Scalar, mark);
+    // The text is kept as it is: what shows it draws a replacement for each malformed character.
+    if (!IsUtf8(text)) node.Error("the text is not valid UTF-8");
     node.Text = text;
     node.Quoted = tag == "!";
     Add(std::move(node), anchor);

@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view FontPath = "Fonts/Text.ttc";
 constexpr int32_t TexelsPerEm = 48;
 constexpr int32_t Spread = 6;    // texels over which the distance is recorded, on each side of the outline
 constexpr float Subpixels = 64;  // FreeType's lengths are 26.6 fixed point
@@ -41,10 +40,10 @@ Font::Font()
       Texels_(std::make_shared<ImageData>(
           ImageData{"Glyphs", AtlasSize, AtlasSize, std::vector<uint8_t>(size_t{AtlasSize} * AtlasSize)})),
       Atlas_(std::make_shared<Texture>(TextureFormat::Mask)) {
-  const auto file = Global<Assets>().Locate(FontPath);
+  const auto file = Global<Assets>().Locate(Path);
   if (!file || FT_Init_FreeType(&Face_->Library) ||
       FT_New_Face(Face_->Library, file->c_str(), 0, &Face_->Handle)) {
-    ContentError(FontPath, "the font cannot be read");
+    ContentError(Path, "the font cannot be read");
     return;
   }
   FT_Set_Pixel_Sizes(Face_->Handle, 0, TexelsPerEm);

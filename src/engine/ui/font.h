@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/math.h"
@@ -23,8 +24,10 @@ struct Glyph {
 class Font {
  public:
   static constexpr int32_t AtlasSize = 2048;
+  /// Where the font lies in the content's roots.
+  static constexpr std::string_view Path = "Fonts/Text.ttc";
 
-  /// Opens "Fonts/Text.ttc". A file that cannot be read is a content error, and leaves every glyph blank.
+  /// Opens Path. A file that cannot be read is a content error, and leaves every glyph blank.
   Font();
   ~Font();
 

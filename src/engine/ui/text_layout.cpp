@@ -1,8 +1,9 @@
 #include "engine/ui/text_layout.h"
 
 #include <algorithm>
-#include <bit>
 #include <string>
+
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {
@@ -14,25 +15,9 @@ constexpr std::u32string_view NeverFirst =
     U"、。，．・：；？！ー～…）」』】〕〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;?!)";
 constexpr std::u32string_view NeverLast = U"（「『【〔〈《(";
 
-char32_t TakeCharacter(std::string_view& text) {
-  const auto lead = static_cast<uint8_t>(text.front());
-  text.remove_prefix(1);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return Replacement;
-
-  char32_t character = lead & (0x7fu >> length);
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xc0) != 0x80) return Replacement;
-    character = character << 6 | (text.front() & 0x3fu);
-    text.remove_prefix(1);
-  }
-  return character;
-}
-
 std::u32string Decode(std::string_view text) {
   std::u32string characters;
-  while (!text.empty()) characters += TakeCharacter(text);
+  while (!text.empty()) characters += TakeCharacter(text).value_or(Replacement);
   std::erase(characters, U'\r');
   std::ranges::replace(characters, U'\t', U' ');
   return characters;

@@ -1,4 +1,5 @@
 #include "engine/core/format.h"
+#include "engine/core/utf8.h"
 
 namespace {
 
@@ -26,6 +27,14 @@ TEST(Parse, RefusesPartialAndOverflowingNumbers) {
   EXPECT_EQ(Parse<int32_t>("+12"), 12);
   for (const char* text : {"", "1x", "1.5", "+-1", "99999999999"})
     EXPECT_EQ(Parse<int32_t>(text), std::nullopt) << text;
+}
+
+TEST(Utf8, AcceptsEveryWellFormedCharacterAndNoMalformedOne) {
+  for (const char* text : {"", "a", "Caf\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac", "\xf4\x8f\xbf\xbf"})
+    EXPECT_TRUE(IsUtf8(text)) << text;
+  // A stray continuation, a cut-off sequence, an overlong '/', a surrogate, one above U+10FFFF, Latin-1.
+  for (const char* text : {"\x80", "a\xe6\x97", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "Caf\xe9"})
+    EXPECT_FALSE(IsUtf8(text)) << text;
 }
 
 }  // namespace

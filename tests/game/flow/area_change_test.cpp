@@ -144,6 +144,7 @@ TEST(AreaChange, WithNoMonitorRoomTheDemosAreSkippedButTheirColoursStay) {
 AreaSO:
   - {Id: Plain, SceneName: Plain, Exit0: End}
   - {Id: End, SceneName: Plain, IsSave: true, ExitDemoType: TrueEndLoop, Exit0: Plain})");
+  game.Provide("Tables/AreaGroups", "AreaGroupSO: []");
   StartIn(game, "Plain");
   const Color red{1, 0, 0, 1};
   for (const Color expected :
@@ -284,6 +285,7 @@ TEST(AreaChange, TwoHundredChangesLeakNoObjectChannelOrMemory) {
                                         "- {name: Resource, components: [RoomResource: {_SoundResources: "
                                         "[[{Id: Own, AudioClip: Sound/Effects/Chime.wav}]]}]}"));
   StartIn(game, "Fork");
+  game.Log().Take(SmallAreas::NowhereError);
   struct Census {
     size_t Objects, Scenes, LoopingChannels, Bytes;
   };

@@ -13,6 +13,7 @@ std::string NextArea(std::string_view area, int32_t exit_no) {
 TEST(AreaTable, AnExitThatLeadsNowhereSaysWhyExactlyOnce) {
   SmallAreas game;
   StartIn(game, "Fork");
+  EXPECT_EQ(game.Log().Take(SmallAreas::NowhereError), 1) << "said with its place once the table is read";
   const std::tuple<const char*, int32_t, const char*> cases[] = {
       {"Attic", 0, "[GetNextAreaInfo] Atticは存在しません"},
       {"Fork", 5, "[GetNextAreaInfo] Forkに出口番号5は存在しません"},

@@ -21,6 +21,7 @@ AreaSO:
   - {Id: Credits, SceneName: Credits, ExitDemoType: None, Exit0: Main}
   - {Id: Second_CREDIT, SceneName: Watched}
   - {Id: Replacing, SceneName: Replacing, ExitDemoType: None})");
+    Provide("Tables/AreaGroups", "AreaGroupSO: []");  // those of the small areas lead to areas not here
     Provide("Scenes/Watched",
             RoomScene(R"(_Exits: [Exit0], _SurroundEnvSoundParam: {AmbisonicsSoundId: AmbienceHall},
         _ExitCutsceneSettings: [{PartnerTransform: /Doorway, MonitoringCamera: /ExitCamera}])",

@@ -26,7 +26,8 @@ inline std::string RoomScene(std::string_view fields = "", std::string_view othe
                         fields, others);
 }
 
-/// The real game with a table of small areas in place of the sample's.
+/// The real game with a table of small areas in place of the sample's. Fork's Exit1 leads nowhere on purpose,
+/// and the content error that reading the table gives for it is expected.
 struct SmallAreas : TestGame {
   explicit SmallAreas(const std::filesystem::path& extra_root = {}) : TestGame(1, extra_root) {
     Provide("Tables/Areas", R"(
@@ -47,6 +48,10 @@ AreaGroupSO:
     Provide("Scenes/Fork", RoomScene("_Exits: [Exit0, Exit1, Exit2]"));
     Provide("Scenes/Plain", RoomScene());
   }
+  ~SmallAreas() { Log().Take(NowhereError); }
+
+  static constexpr std::string_view NowhereError =
+      R"(Tables/Areas.yaml:4: Exit1 leads to "Nowhere", which is neither an area nor a group)";
 
   static game::GameManager& Manager() { return *game::GameManager::Instance(); }
   static game::UserData& Slot() { return *game::SaveDataManager::CurrentUserData(); }

@@ -17,6 +17,7 @@ TEST(Captions, FallBackToEnglishAndReadWhatIsMissingAsEmpty) {
   const auto captions = LoadCaptions(game, R"([
       {Id: LANGUAGE_TABLE, Captions: [ja, en]}, {Id: Yes, Captions: [はい, "Yes"]},
       {Id: Short, Captions: [短い]}, {Id: Hole, Captions: [穴, null]}])");
+  EXPECT_EQ(game.Log().Take(R"(:3: the row "Short" has no text for en)"), 1);
   EXPECT_EQ(captions->GetCaption("Yes"), "はい") << "the first column, before any language is set";
 
   for (const char* unknown : {"fr", "JA", ""}) {

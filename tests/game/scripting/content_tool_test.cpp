@@ -47,6 +47,13 @@ TEST(ContentTool, ReportsEveryKindOfMistakeOnceWithItsPlace) {
   folder.Write("Broken.png", "not a picture");
   folder.Write("Unplaced.yaml", "components: [Lihgt]");
   folder.Write("Unused.yaml", "StateMachine: {states: {Only: {}}}");
+  folder.Write("Latin1.yaml", "name: Caf\xe9\n");
+  folder.Write("Words.yaml", R"(CaptionSO:
+  - {Id: LANGUAGE_TABLE, Captions: [en, ja]}
+  - {Id: Hello, Captions: [Hello, こんにちは]}
+  - {Id: Hello, Captions: [Hi, やあ]}
+  - {Id: Short, Captions: [Only English]}
+)");
   folder.Write("Scenes/Room.yaml", R"(- components:
     - PlayableDirector:
         timeline:
@@ -61,6 +68,11 @@ TEST(ContentTool, ReportsEveryKindOfMistakeOnceWithItsPlace) {
               - AdvancedGetAnimatorCurrentStateInfoIsName: {CheckName: Flying}
               - SetMuteTimelineTrack: {TrackNames: [Drums]}
               - SendEvent: LOST
+- components:
+    - SaveDataManager: {Key: Lirra.SavedGäme1, IV: quiet-wheelchair}
+    - AreaManager:
+        _AreaSO: [{Id: Start, SceneName: Start, Exit0: Lost}]
+        _AreaGroupSO: [{Id: Fork, AreaName: Gone}]
 )");
   const Outcome outcome = Check(folder);
   EXPECT_EQ(outcome.Status, 1);
@@ -71,7 +83,13 @@ TEST(ContentTool, ReportsEveryKindOfMistakeOnceWithItsPlace) {
         "Room.yaml:5: no state machine has the variable", "Room.yaml:9: there is no state",
         "Room.yaml:11: no animator controller has the parameter",
         "Room.yaml:12: no animator controller has the state", "Room.yaml:13: no timeline has the track",
-        "Room.yaml:14: no state machine has a transition", "5 files checked, 11 mistakes"}) {
+        "Room.yaml:14: no state machine has a transition", "Latin1.yaml:1: the text is not valid UTF-8",
+        "Words.yaml:4: the id \"Hello\" is given twice, first on line 3",
+        "Words.yaml:5: the row \"Short\" has no text for ja",
+        "Room.yaml:16: The cipher's key and IV must be 16",
+        "Room.yaml:18: Exit0 leads to \"Lost\", which is neither an area nor a group",
+        "Room.yaml:19: the group \"Fork\" leads to \"Gone\", which is not an area",
+        "7 files checked, 17 mistakes"}) {
     EXPECT_THAT(outcome.Output, HasSubstr(line));
   }
 }

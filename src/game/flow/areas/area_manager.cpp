@@ -1,6 +1,7 @@
 #include "game/flow/areas/area_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "game/frame/save/save_data_manager.h"
 
@@ -9,6 +10,30 @@ namespace game {
 void AreaManager::Describe(engine::Fields<AreaManager>& fields) {
   fields.Add("_AreaSO", &AreaManager::AreaSO_).Required();
   fields.Add("_AreaGroupSO", &AreaManager::AreaGroupSO_);
+  fields.OnRead<&AreaManager::CheckNames>();
+}
+
+// Told as soon as the tables are read, with the row's place, rather than only when the exit is taken.
+void AreaManager::CheckNames(const engine::Node& /*node*/, engine::Reader& /*reader*/) const {
+  if (!AreaSO_) return;
+  std::set<std::string_view> groups;
+  for (int32_t i = 0; AreaGroupSO_ && i < AreaGroupSO_->GetCount(); ++i) {
+    const AreaGroupSO::Data& branch = AreaGroupSO_->Get(i);
+    groups.insert(branch.Id);
+    if (AreaSO_->Contains(branch.AreaName)) continue;
+    engine::ContentError(branch.Where,
+                         engine::Format("the group \"{0}\" leads to \"{1}\", which is not an area", branch.Id,
+                                        branch.AreaName));
+  }
+  for (const AreaSO::Data& row : AreaSO_->List()) {
+    for (int32_t exit_no = 0; exit_no < AreaSO::Data::ExitCount; ++exit_no) {
+      const std::string next = row.GetNextArea(exit_no);
+      if (next.empty() || groups.contains(next) || AreaSO_->Contains(next)) continue;
+      engine::ContentError(
+          row.Where,
+          engine::Format("Exit{0} leads to \"{1}\", which is neither an area nor a group", exit_no, next));
+    }
+  }
 }
 
 void AreaManager::OnCreate() {

@@ -44,6 +44,7 @@ class AreaManager : public engine::Component {
   };
 
   void OnCreate() override;
+  void CheckNames(const engine::Node& node, engine::Reader& reader) const;
 
   template <class Predicate>
   int32_t CountRecordedAreas(Predicate counts) const;

@@ -15,6 +15,8 @@ enum class AreaDemoType {
 };
 
 struct AreaRow {
+  static constexpr int32_t ExitCount = 5;
+
   static void Describe(engine::Fields<AreaRow>& fields);
 
   /// The area or group behind an exit; "" when there is no such exit.
@@ -28,6 +30,11 @@ struct AreaRow {
   bool IsSave = false;
   AreaDemoType ExitDemoType = AreaDemoType::Default;
   std::string Exit0, Exit1, Exit2, Exit3, Exit4;
+  /// "file:line" of the row, when it was read from content.
+  std::string Where;
+
+ private:
+  void NotePlace(const engine::Node& node, engine::Reader& /*reader*/) { Where = node.Where(); }
 };
 
 /// The table of areas.
@@ -49,6 +56,11 @@ struct AreaGroupRow {
   GameProgressChecker Condition1;
   GameProgressChecker Condition2;
   std::string AreaName;
+  /// "file:line" of the row, when it was read from content.
+  std::string Where;
+
+ private:
+  void NotePlace(const engine::Node& node, engine::Reader& /*reader*/) { Where = node.Where(); }
 };
 
 /// The table of area groups: exits that lead to different areas as the story advances.

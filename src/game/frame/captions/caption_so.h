@@ -28,7 +28,7 @@ class CaptionSO : public SODictionary<CaptionRow> {
 
  private:
   std::string GetId(const Data& row) const override { return row.Id; }
-  void CheckHeader(const engine::Node& node, engine::Reader& reader);
+  void CheckRows(const engine::Node& node, engine::Reader& reader);
 };
 
 }  // namespace game

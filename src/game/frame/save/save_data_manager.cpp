@@ -43,6 +43,16 @@ bool Attempt(Operation operation) {
 void SaveDataManager::Describe(engine::Fields<SaveDataManager>& fields) {
   fields.Add("IV", &SaveDataManager::IV_).Required().Note("16 bytes");
   fields.Add("Key", &SaveDataManager::Key_).Required().Note("16 bytes");
+  fields.OnRead<&SaveDataManager::CheckKey>();
+}
+
+// The cipher is the judge of a key. With one that it refuses, no save can be read or written.
+void SaveDataManager::CheckKey(const engine::Node& node, engine::Reader& /*reader*/) const {
+  try {
+    engine::Encrypt({}, {Key_, IV_});
+  } catch (const std::runtime_error& error) {
+    node.Error(error.what());
+  }
 }
 
 void SaveDataManager::OnCreate() {

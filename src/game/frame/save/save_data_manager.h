@@ -56,6 +56,7 @@ class SaveDataManager : public SingletonComponent<SaveDataManager> {
 
  private:
   void OnCreate() override;
+  void CheckKey(const engine::Node& node, engine::Reader& reader) const;
 
   // These throw when they fail.
   template <class Record>

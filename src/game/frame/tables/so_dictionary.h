@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +45,27 @@ class SODictionary : public engine::Asset {
 
  protected:
   virtual std::string GetId(const T& row) const = 0;
+
+  /// The text of each row of `List_`, in order, from the text that the table was read from; empty when they
+  /// do not match one to one.
+  static std::span<const engine::Node> RowTexts(const engine::Node& table, size_t rows) {
+    const engine::Node* const list = table.IsList() ? &table : table.Find("_List");
+    if (!list || !list->IsList() || list->Items.size() != rows) return {};
+    return list->Items;
+  }
+
+  /// Reports each row whose id an earlier row has, for a table in which that is a mistake.
+  void CheckUniqueIds(const engine::Node& table) const {
+    const std::span<const engine::Node> texts = RowTexts(table, List_.size());
+    std::map<std::string, int, std::less<>> first_lines;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const auto [first, is_new] = first_lines.try_emplace(GetId(List_[i]), texts[i].Line);
+      if (!is_new) {
+        texts[i].Error(engine::Format("the id \"{0}\" is given twice, first on line {1}; this later row wins",
+                                      first->first, first->second));
+      }
+    }
+  }
 
   std::vector<T> List_;
 

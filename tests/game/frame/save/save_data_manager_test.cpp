@@ -127,6 +127,8 @@ TEST_F(Saving, AKeyOfTheWrongLengthFailsAndHarmsNothing) {
   SaveAGame();
   for (const char* key : {"short", "seventeen-bytes-k"}) {
     Session run(Folder_, key);
+    EXPECT_EQ(run.Log().Take("Inline1:1: The cipher's key and IV must be 16 bytes each"), 1)
+        << "told on reading";
     EXPECT_FALSE(run.Saves->LoadUserData(1, true));
     EXPECT_FALSE(run.Saves->ClearUserData(1));
     ASSERT_TRUE(run.Saves->LoadUserData(0, true));
