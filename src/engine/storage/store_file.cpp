@@ -58,12 +58,21 @@ bool IsDamage(int result) {
   return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
 }
 
-/// SQLite's own check of every page. On a store of saves it takes well under a millisecond.
-int Check(sqlite3* database) {
+/// Whether the file lacks pages that its header counts. SQLite reads those as zeros, and finds no fault.
+bool IsShort(sqlite3* database, const fs::path& file) {
+  Statement length(database, "SELECT page_count * page_size FROM pragma_page_count, pragma_page_size");
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  return length.Step() == SQLITE_ROW && !error && size < static_cast<std::uintmax_t>(length.Number(0));
+}
+
+/// SQLite's own check of every page, and of the file's length. On a store of saves it takes well under a
+/// millisecond.
+int Check(sqlite3* database, const fs::path& file) {
   Statement check(database, "PRAGMA quick_check(1)");
   const int result = check.Step();
   if (result != SQLITE_ROW) return result == SQLITE_DONE ? SQLITE_CORRUPT : result;
-  return check.Column(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+  return check.Column(0) == "ok" && !IsShort(database, file) ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 /// What can be read whole of a damaged file, and the names of the rows that cannot.
@@ -81,14 +90,24 @@ Remains ReadRemains(const fs::path& file) {
   const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(handle, &sqlite3_close);
   // Lets SQLite read a file that is shorter than its header says.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
+  // In a cut file, a zero byte is where a text may run into the part that is missing. The game stores none.
+  const bool is_short = IsShort(handle, file);
+  const auto take = [&](Statement& row, int first) {
+    if (!row.IsText(first) || !row.IsText(first + 1)) return false;
+    std::string key = row.Column(first);
+    std::string value = row.Column(first + 1);
+    if (is_short && (key.find('\0') != std::string::npos || value.find('\0') != std::string::npos))
+      return false;
+    remains.Entries[std::move(key)] = std::move(value);
+    return true;
+  };
 
   std::set<sqlite3_int64> whole;
   std::map<sqlite3_int64, std::string> names;  // of the others
   Statement table(handle, "SELECT rowid, key, value FROM entries NOT INDEXED");
   while (table.Step() == SQLITE_ROW) {
     const sqlite3_int64 row = table.Number(0);
-    if (table.IsText(1) && table.IsText(2)) {
-      remains.Entries[table.Column(1)] = table.Column(2);
+    if (take(table, 1)) {
       whole.insert(row);
     } else {
       names[row] = table.IsText(1) ? table.Column(1) : Format("a row without its key (rowid {0})", row);
@@ -100,11 +119,7 @@ Remains ReadRemains(const fs::path& file) {
   }
   for (const auto& [row, name] : names) {
     Statement one(handle, "SELECT key, value FROM entries WHERE rowid = ?");
-    if (one.Bind(1, row).Step() == SQLITE_ROW && one.IsText(0) && one.IsText(1)) {
-      remains.Entries[one.Column(0)] = one.Column(1);
-    } else {
-      remains.Lost.push_back(name);
-    }
+    if (one.Bind(1, row).Step() != SQLITE_ROW || !take(one, 0)) remains.Lost.push_back(name);
   }
   return remains;
 }
@@ -191,7 +206,7 @@ int StoreFile::Open(const fs::path& file) {
 
 int StoreFile::OpenAndRead(Entries& entries) {
   int result = Open(Path_);
-  if (result == SQLITE_OK) result = Check(Database_.get());
+  if (result == SQLITE_OK) result = Check(Database_.get(), Path_);
   if (result != SQLITE_OK) return result;
 
   Statement select(Database_.get(), "SELECT key, value FROM entries");
