@@ -102,24 +102,31 @@ Remains ReadRemains(const fs::path& file) {
     return true;
   };
 
+  const auto name = [](Statement& row, int key) {
+    return row.IsText(key) ? row.Column(key) : Format("a row without its key (rowid {0})", row.Number(0));
+  };
   std::set<sqlite3_int64> whole;
   std::map<sqlite3_int64, std::string> names;  // of the others
   Statement table(handle, "SELECT rowid, key, value FROM entries NOT INDEXED");
   while (table.Step() == SQLITE_ROW) {
-    const sqlite3_int64 row = table.Number(0);
     if (take(table, 1)) {
-      whole.insert(row);
+      whole.insert(table.Number(0));
     } else {
-      names[row] = table.IsText(1) ? table.Column(1) : Format("a row without its key (rowid {0})", row);
+      names[table.Number(0)] = name(table, 1);
     }
   }
+  // An index that reads to its end names every row, and none of the table's debris.
+  std::map<sqlite3_int64, std::string> indexed;
   Statement index(handle, "SELECT rowid, key FROM entries INDEXED BY sqlite_autoindex_entries_1");
-  while (index.Step() == SQLITE_ROW) {
-    if (!whole.contains(index.Number(0)) && index.IsText(1)) names[index.Number(0)] = index.Column(1);
+  int result = SQLITE_ROW;
+  while ((result = index.Step()) == SQLITE_ROW) {
+    if (!whole.contains(index.Number(0))) indexed[index.Number(0)] = name(index, 1);
   }
-  for (const auto& [row, name] : names) {
+  if (result != SQLITE_DONE) indexed.merge(names);
+  names = std::move(indexed);
+  for (auto& [row, lost] : names) {
     Statement one(handle, "SELECT key, value FROM entries WHERE rowid = ?");
-    if (one.Bind(1, row).Step() != SQLITE_ROW || !take(one, 0)) remains.Lost.push_back(name);
+    if (one.Bind(1, row).Step() != SQLITE_ROW || !take(one, 0)) remains.Lost.push_back(std::move(lost));
   }
   return remains;
 }

@@ -193,6 +193,7 @@ TEST_F(DamagedStore, KeepsWhatCanBeReadWholeInANewFileAndTheDamagedOneAside) {
   } cases[] = {
       {"the last page cut off", CutToPages(6), {"UserData1"}},
       {"the last page cut in half, which SQLite finds no fault with", CutToPages(6.5f), {"UserData1"}},
+      {"the last page cut after its header, which leaves a row of NULLs", CutToPages(6.02f), {"UserData1"}},
       {"the last two pages cut off", CutToPages(5), {"UserData0", "UserData1"}},
       {"only the roots left", CutToPages(3), all},
       {"a header byte changed, which fails every commit", Overwrite(53, "\x55"), {}},
