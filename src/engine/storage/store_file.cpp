@@ -163,14 +163,13 @@ std::optional<StoreFile::Entries> StoreFile::Load() {
   int result = OpenAndRead(entries);
   if (IsDamage(result) && IsOwner_) {
     Database_.reset();
-    const Remains remains = ReadRemains(Path_);
+    Remains remains = ReadRemains(Path_);
     for (const std::string& name : remains.Lost) {
       Log::Notice("{0} is damaged: the entry {1} cannot be read and is lost", Path_.string(), name);
     }
-    if (StartAfresh(remains.Entries, remains.Lost.size())) {
-      entries.clear();
-      result = OpenAndRead(entries);
-    }
+    if (!StartAfresh(remains.Entries, remains.Lost.size())) return std::move(remains.Entries);
+    entries.clear();
+    result = OpenAndRead(entries);
   }
   if (result == SQLITE_DONE) return entries;
   Log::Notice("{0} cannot be read: {1}", Path_.string(), sqlite3_errstr(result));
@@ -190,10 +189,9 @@ bool StoreFile::Commit(const Changes& changes, const Entries& held) {
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
     Entries entries = held;
     Apply(changes, entries);
-    if (StartAfresh(entries, 0)) {
-      Open(Path_);  // a failure shows at the next commit
-      return true;
-    }
+    const bool is_mended = StartAfresh(entries, 0);
+    Open(Path_);  // a failure shows at the next commit
+    if (is_mended) return true;
   }
   Log::Notice("{0} cannot be written: {1}", Path_.string(), sqlite3_errstr(result));
   return false;
@@ -251,8 +249,8 @@ bool StoreFile::StartAfresh(const Entries& entries, size_t lost_count) {
   Database_.reset();
   fs::path aside;
   if (result != SQLITE_OK || !SetAside(aside)) {
-    Log::Notice("{0} is damaged, and no new file can be made in its place: {1}", Path_.string(),
-                result != SQLITE_OK ? sqlite3_errstr(result) : "it cannot be kept aside");
+    Log::Notice("{0} is damaged, and no new file can be made in its place ({1}): nothing can be saved",
+                Path_.string(), result != SQLITE_OK ? sqlite3_errstr(result) : "it cannot be kept aside");
     fs::remove(fresh, error);
     return false;
   }

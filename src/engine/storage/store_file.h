@@ -31,8 +31,9 @@ class StoreFile {
   StoreFile& operator=(const StoreFile&) = delete;
 
   /// Opens the database, checks it and reads all of it. A damaged file, or one that is no database of ours,
-  /// is replaced as above. After any other failure the answer is none, and nothing will be written over
-  /// the file.
+  /// is replaced as above; where no new file can be made, the answer is what could be read, and nothing
+  /// will be written. After any other failure the answer is none, and nothing will be written over the
+  /// file.
   std::optional<Entries> Load();
 
   static void Apply(const Changes& changes, Entries& entries);

@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr uid_t Nobody = 65534;
+
 std::string Contents(const fs::path& file) {
   return (std::stringstream() << std::ifstream(file).rdbuf()).str();
 }
@@ -84,7 +86,6 @@ TEST_F(Store, AReadOnlyFolderIsReadButNotWritten) {
   fs::permissions(File_, fs::perms(0666));
   fs::permissions(Folder_.Path(), fs::perms(0555));
   const auto try_to_save = [this] {
-    constexpr uid_t Nobody = 65534;
     if (geteuid() == 0 && setuid(Nobody) != 0) _exit(2);  // access rights do not bind root
     KeyValueStore store = Open();
     store.SetString("slot", "new");
@@ -228,6 +229,25 @@ TEST_F(DamagedStore, KeepsWhatCanBeReadWholeInANewFileAndTheDamagedOneAside) {
     EXPECT_THAT(Log_.Lines(), testing::IsEmpty());
     fs::remove_all(Folder_.Path());
   }
+}
+
+TEST_F(DamagedStore, InAFolderThatCannotBeWrittenIsReadAsFarAsItGoesAndLeftAsItIs) {
+  Play();
+  Execute("UPDATE entries SET key = NULL WHERE key = 'Checksum1'")(File_);
+  const std::string damaged = Contents(File_);
+  fs::permissions(File_, fs::perms(0666));
+  fs::permissions(Folder_.Path(), fs::perms(0555));
+  const auto try_to_read = [this] {
+    if (geteuid() == 0 && setuid(Nobody) != 0) _exit(2);
+    KeyValueStore store = Open();
+    const bool is_read = store.GetString("UserData0") == Played.at("UserData0") && !store.HasKey("Checksum1");
+    store.SetString("Later", "saved");
+    _exit(is_read && !store.Flush() && Log_.Has("nothing can be saved") ? 0 : 1);
+  };
+  EXPECT_EXIT(try_to_read(), testing::ExitedWithCode(0), "");
+  fs::permissions(Folder_.Path(), fs::perms::owner_all);
+  EXPECT_EQ(Contents(File_), damaged);
+  EXPECT_FALSE(fs::exists(Aside_));
 }
 
 TEST_F(DamagedStore, ACommitThatFindsTheFileDamagedWritesANewOneFromWhatItHolds) {
