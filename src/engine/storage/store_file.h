@@ -15,8 +15,8 @@ namespace engine {
 /// The first process to open a folder owns it until it closes it. Any other may read but not write: it
 /// would write from a stale picture of the store.
 ///
-/// A damaged file is never written again. Whatever of it can still be read whole goes into a new file in
-/// its place, and the damaged one is kept beside it as "store.sqlite.unreadable-N".
+/// A file found damaged is replaced: whatever of it can still be read whole goes into a new file in its
+/// place, and the damaged one is kept beside it as "store.sqlite.unreadable-N".
 class StoreFile {
  public:
   using Entries = std::map<std::string, std::string, std::less<>>;
@@ -53,7 +53,8 @@ class StoreFile {
   int Write(const Changes& changes);
   int Execute(const char* sql);
 
-  /// Puts a new file with `entries` in the place of the damaged one, and opens it.
+  /// Puts a new file with `entries` in the place of the damaged one. False, with the damaged one still in its
+  /// place, when it cannot.
   bool StartAfresh(const Entries& entries, size_t lost_count);
   /// Keeps the file under a name that no other file has; false when it cannot.
   bool SetAside(std::filesystem::path& aside) const;
