@@ -27,14 +27,8 @@ void KeyValueStore::DeleteKey(std::string key) { Changes_[std::move(key)] = std:
 
 bool KeyValueStore::Flush() {
   StoreFile::Changes changes = std::exchange(Changes_, {});
-  if (File_ && !File_->Commit(changes)) return false;
-  for (auto& [key, value] : changes) {
-    if (value) {
-      Flushed_[key] = std::move(*value);
-    } else {
-      Flushed_.erase(key);
-    }
-  }
+  if (File_ && !File_->Commit(changes, Flushed_)) return false;
+  StoreFile::Apply(changes, Flushed_);
   return true;
 }
 

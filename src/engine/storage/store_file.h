@@ -14,6 +14,9 @@ namespace engine {
 ///
 /// The first process to open a folder owns it until it closes it. Any other may read but not write: it
 /// would write from a stale picture of the store.
+///
+/// A file found damaged is replaced: whatever of it can still be read whole goes into a new file in its
+/// place, and the damaged one is kept beside it as "store.sqlite.unreadable-N".
 class StoreFile {
  public:
   using Entries = std::map<std::string, std::string, std::less<>>;
@@ -27,12 +30,17 @@ class StoreFile {
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
 
-  /// Opens the database and reads all of it. A file that is no database of ours is renamed and a new one
-  /// begun. After any other failure the answer is none, and nothing will be written over the file.
+  /// Opens the database, checks it and reads all of it. A damaged file, or one that is no database of ours,
+  /// is replaced as above; where no new file can be made, the answer is what could be read, and nothing
+  /// will be written. After any other failure the answer is none, and nothing will be written over the
+  /// file.
   std::optional<Entries> Load();
 
-  /// Writes all changes in one transaction, or none of them.
-  bool Commit(const Changes& changes);
+  static void Apply(const Changes& changes, Entries& entries);
+
+  /// Writes all changes in one transaction, or none of them. `held` is all that the file held before: when
+  /// the file turns out to be damaged, a new one is written from it and the changes.
+  bool Commit(const Changes& changes, const Entries& held);
 
  private:
   struct CloseDatabase {
@@ -40,11 +48,16 @@ class StoreFile {
   };
 
   /// These answer SQLite's result code.
+  int Open(const std::filesystem::path& file);
   int OpenAndRead(Entries& entries);
   int Write(const Changes& changes);
   int Execute(const char* sql);
 
-  bool SetAside();
+  /// Puts a new file with `entries` in the place of the damaged one. False, with the damaged one still in its
+  /// place, when it cannot.
+  bool StartAfresh(const Entries& entries, size_t lost_count);
+  /// Keeps the file under a name that no other file has; false when it cannot.
+  bool SetAside(std::filesystem::path& aside) const;
 
   std::filesystem::path Path_;
   int FolderLock_ = -1;  // file descriptor

@@ -47,7 +47,7 @@ TEST(StartUp, AStoreFileThatIsNoDatabaseIsSetAsideAndTheGameStartsAfresh) {
     TestGame game;
     UseStore(game, folder.Path());
     StartFramework(game);
-    EXPECT_EQ(game.Log().Take("is not a readable store"), 1);
+    EXPECT_EQ(game.Log().Take("is damaged, and is kept as"), 1);
     SystemData fresh;
     fresh.Language = "en";
     EXPECT_EQ(System(), fresh);

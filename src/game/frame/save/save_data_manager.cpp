@@ -78,27 +78,60 @@ UserData* SaveDataManager::GetUserData() {
 }
 
 bool SaveDataManager::LoadSystemData() {
-  return Attempt([this] {
+  const bool is_loaded = Attempt([this] {
     const bool is_stored = Store().HasKey(KeySystemData);
     SystemData_ = is_stored ? Decode<SystemData>(Store().GetString(KeySystemData)) : SystemData();
   });
+  MendSummaries();
+  return is_loaded;
+}
+
+void SaveDataManager::MendSummaries() {
+  bool is_mended = false;
+  for (int32_t slot = 0; slot < UserSlotCount; ++slot) {
+    UserMetaData& summary = SystemData_.UserMetaDataSlots[slot];
+    const bool is_stored = Store().HasKey(SlotKey(KeyUserData, slot));
+    if (summary.IsValid() && !is_stored) {
+      summary.Clear();
+      Log::Notice("Slot {0} holds no game, although the system record showed one there", slot);
+      is_mended = true;
+    } else if (!summary.IsValid() && is_stored) {
+      std::optional<UserData> record;
+      try {
+        record = ReadUserData(slot);
+      } catch (const std::exception&) {
+        continue;  // told when the slot is chosen
+      }
+      summary.AreaName = record->CurrentAreaInfo ? record->CurrentAreaInfo->AreaName : "";
+      // The play time is lost. A second is the least that shows a game, and shows as none.
+      summary.ProgressTime = 1;
+      Log::Notice(
+          "Slot {0} holds a game in {1} that the system record did not show; its summary is taken "
+          "from the slot",
+          slot, summary.AreaName.value_or(""));
+      is_mended = true;
+    }
+  }
+  if (is_mended) SaveSystemData();
 }
 
 bool SaveDataManager::SaveSystemData() {
   return Attempt([this] { StoreAndFlush(Encode(SystemData_)); });
 }
 
+std::optional<UserData> SaveDataManager::ReadUserData(int32_t slot) const {
+  const std::string key = SlotKey(KeyUserData, slot);
+  if (!Store().HasKey(key)) return std::nullopt;
+  const std::string text = Store().GetString(key);
+  if (engine::Hash128(text) != Store().GetString(SlotKey(KeyChecksum, slot))) {
+    throw std::runtime_error("データが壊れてしまいました。");
+  }
+  return Decode<UserData>(text);
+}
+
 bool SaveDataManager::LoadUserData(int32_t slot, bool set_active_slot) {
   return Attempt([&] {
-    UserData record;
-    if (const std::string key = SlotKey(KeyUserData, slot); Store().HasKey(key)) {
-      const std::string text = Store().GetString(key);
-      if (engine::Hash128(text) != Store().GetString(SlotKey(KeyChecksum, slot))) {
-        throw std::runtime_error("データが壊れてしまいました。");
-      }
-      record = Decode<UserData>(text);
-    }
-    UserDataSlots_[slot] = std::move(record);
+    UserDataSlots_[slot] = ReadUserData(slot).value_or(UserData());
     if (!set_active_slot) return;
 
     CurrentSlotIndex_ = slot;

@@ -40,6 +40,8 @@ class SaveDataManager : public SingletonComponent<SaveDataManager> {
   int32_t CurrentSlotIndex() const { return CurrentSlotIndex_; }
   void ResetCurrentSlotIndex() { CurrentSlotIndex_ = NoSlot; }
 
+  /// Where a damaged store has left a slot's summary telling other than what the slot holds, the summary is
+  /// mended from the slot and stored again.
   bool LoadSystemData();
   bool SaveSystemData();
 
@@ -57,6 +59,10 @@ class SaveDataManager : public SingletonComponent<SaveDataManager> {
  private:
   void OnCreate() override;
   void CheckKey(const engine::Node& node, engine::Reader& reader) const;
+
+  void MendSummaries();
+  /// None when the slot has no stored record. Throws when the record cannot be read.
+  std::optional<UserData> ReadUserData(int32_t slot) const;
 
   // These throw when they fail.
   template <class Record>

@@ -123,6 +123,40 @@ TEST_F(Saving, AnUnreadableSystemRecordGivesDefaultsAndIsOverwritten) {
   EXPECT_TRUE(Session(Folder_, "another-long-key").Saves->LoadSystemData());
 }
 
+TEST_F(Saving, SummariesFollowWhatTheSlotsHoldWhenTheStoreHasLostOneOrTheOther) {
+  SaveAGame();
+  {
+    Session run(Folder_);
+    ASSERT_TRUE(run.Saves->LoadUserData(0, true));
+    ASSERT_TRUE(run.SaveAt("Garden", 30));
+    run.Saves->GetSystemData().BGMVolume = 40;
+    ASSERT_TRUE(run.Saves->SaveSystemData());
+    std::string text = run.Store().GetString("SystemData");
+    text.replace(1000, 4, text.substr(1000, 4) == "AAAA" ? "BBBB" : "AAAA");
+    run.Store().SetString("SystemData", text);
+    ASSERT_TRUE(run.Store().Flush());
+  }
+  {
+    Session run(Folder_);
+    EXPECT_EQ(run.Saves->GetSystemData().BGMVolume, 100) << "all but the summaries stays at its default";
+    EXPECT_EQ(run.Summary(0), (UserMetaData{"Garden", 1}));
+    EXPECT_EQ(run.Summary(1), (UserMetaData{"Hall", 1}));
+    EXPECT_FALSE(run.Summary(2).IsValid());
+    EXPECT_EQ(run.Log().Take("holds a game in"), 2);
+    EXPECT_TRUE(run.Saves->LoadSystemData()) << "the mended record is stored";
+
+    ASSERT_TRUE(run.Saves->LoadUserData(1, true));
+    ASSERT_TRUE(run.SaveAt("Gallery", 20));
+    run.Store().DeleteKey("UserData0");
+    ASSERT_TRUE(run.Store().Flush());
+  }
+  Session run(Folder_);
+  EXPECT_EQ(run.Summary(1), (UserMetaData{"Gallery", 21}));
+  EXPECT_FALSE(run.Summary(0).IsValid());
+  EXPECT_EQ(run.Log().Take("Slot 0 holds no game"), 1);
+  EXPECT_THAT(run.Log().Complaints(), testing::IsEmpty());
+}
+
 TEST_F(Saving, AKeyOfTheWrongLengthFailsAndHarmsNothing) {
   SaveAGame();
   for (const char* key : {"short", "seventeen-bytes-k"}) {
