@@ -10,10 +10,15 @@ function(lirra_precompile name)
   get_directory_property(options COMPILE_OPTIONS)
   get_directory_property(definitions COMPILE_DEFINITIONS)
   list(TRANSFORM definitions PREPEND -D)
+  # The CPU that the units are compiled for, which in a cross build is not this one.
+  set(cpu)
+  if(CMAKE_CXX_COMPILER_TARGET)
+    set(cpu ${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_CXX_COMPILER_TARGET})
+  endif()
   add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${options} ${definitions} -fpch-instantiate-templates
+    COMMAND ${CMAKE_CXX_COMPILER} ${cpu} -std=c++20 ${options} ${definitions} -fpch-instantiate-templates
             -Xclang -fno-pch-timestamp -MD -MF ${output}.d -x c++-header ${header} -o ${output}
-    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${definitions} -E -P -x c++ ${header} | sha256sum > ${output}.sum
+    COMMAND ${CMAKE_CXX_COMPILER} ${cpu} -std=c++20 ${definitions} -E -P -x c++ ${header} | sha256sum > ${output}.sum
     DEPENDS ${header} DEPFILE ${output}.d COMMENT "Precompiling ${name}.h")
   add_custom_target(precompiled_${name} DEPENDS ${output})
 endfunction()

@@ -8,9 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/core/format.h"
 
@@ -36,10 +39,12 @@ GameProcess::GameProcess(stand_in::Link& runtime) {
   posix_spawn_file_actions_init(&streams);
   posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, Folder_.Write("output", "").c_str(), O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
-  std::string words[] = {"env", "XDG_DATA_HOME=" + Folder_.Path().string(), "ALSOFT_DRIVERS=null",
-                         (BuildFolder() / "lirra").string()};
-  char* const arguments[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
-  const int error = posix_spawnp(&Id_, arguments[0], &streams, nullptr, arguments, environ);
+  std::vector<std::string> words = {"env", "XDG_DATA_HOME=" + Folder_.Path().string(), "ALSOFT_DRIVERS=null"};
+  std::ranges::move(ProgramCommand("lirra"), std::back_inserter(words));
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  const int error = posix_spawnp(&Id_, arguments[0], &streams, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&streams);
   close(ends[1]);
   if (error != 0) throw std::runtime_error("the game cannot be started");

@@ -24,6 +24,19 @@ class StandIn : public StandInTest {
   engine::openxr::Session Session{Instance};
 };
 
+// On a 32-bit CPU every handle is one integer type, so the compiler cannot tell a session from an instance.
+TEST_F(StandIn, RefusesAHandleOfAnotherKind) {
+  const XrInstance instance = Instance;
+  const XrSession session = Session;
+  const XrSessionBeginInfo begin_session{XR_TYPE_SESSION_BEGIN_INFO, nullptr,
+                                         XR_VIEW_CONFIGURATION_TYPE_PRIMARY_STEREO};
+  EXPECT_EQ(xrBeginSession(reinterpret_cast<XrSession>(instance), &begin_session), XR_ERROR_HANDLE_INVALID);
+  EXPECT_EQ(TakeViolation(), "xrBeginSession: the handle is unknown, or has been destroyed");
+  XrEventDataBuffer event{XR_TYPE_EVENT_DATA_BUFFER};
+  EXPECT_EQ(xrPollEvent(reinterpret_cast<XrInstance>(session), &event), XR_ERROR_HANDLE_INVALID);
+  EXPECT_EQ(TakeViolation(), "xrPollEvent: the handle is unknown, or has been destroyed");
+}
+
 TEST_F(StandIn, RefusesCallsOutOfOrderOrInTheWrongState) {
   const XrSession session = Session;
   const XrSessionBeginInfo begin_session{XR_TYPE_SESSION_BEGIN_INFO, nullptr,

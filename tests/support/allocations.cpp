@@ -1,5 +1,6 @@
 #include "support/allocations.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -24,6 +25,18 @@ void* operator new(size_t size) {
 
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, size_t) noexcept { std::free(block); }
+
+// Aligned blocks too: images take theirs so.
+void* operator new(size_t size, std::align_val_t alignment) {
+  ++Count;
+  const auto boundary = static_cast<size_t>(alignment);
+  const size_t whole = (std::max(size, size_t{1}) + boundary - 1) / boundary * boundary;
+  if (void* block = std::aligned_alloc(boundary, whole)) return block;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete(void* block, size_t, std::align_val_t) noexcept { std::free(block); }
 
 #endif
 

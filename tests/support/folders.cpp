@@ -13,6 +13,13 @@ fs::path SourceFolder() { return game::FindContentRoots().at(0).parent_path(); }
 
 fs::path BuildFolder() { return game::FindContentRoots().at(1).parent_path(); }
 
+std::vector<std::string> ProgramCommand(std::string_view program) {
+  std::vector<std::string> words;
+  if (const std::string_view emulator = LIRRA_EMULATOR; !emulator.empty()) words.emplace_back(emulator);
+  words.push_back(BuildFolder() / program);
+  return words;
+}
+
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = fs::temp_directory_path() / "lirra-test-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace test {
 
@@ -8,6 +11,9 @@ namespace test {
 std::filesystem::path SourceFolder();
 /// The folder that this test was built in.
 std::filesystem::path BuildFolder();
+/// The words that start one of the programs in the build folder: through the emulator where they are built
+/// for another CPU.
+std::vector<std::string> ProgramCommand(std::string_view program);
 
 /// A new, empty folder that is removed with all in it.
 class TemporaryFolder {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/aligned_vector.h"
 #include "engine/core/math.h"
 
 // The plain data of an imported model. All of it is left-handed: the file's x axis is mirrored, so
@@ -43,12 +44,12 @@ struct MeshData {
   std::vector<MorphTarget> MorphTargets;
 };
 
-/// Eight-bit RGBA pixels, top row first.
+/// Eight-bit RGBA pixels, top row first, with no gap between rows.
 struct ImageData {
   std::string Name;
   int32_t Width = 0;
   int32_t Height = 0;
-  std::vector<uint8_t> Pixels;
+  AlignedVector<uint8_t> Pixels;  ///< Aligned, for the vector code that writes movie frames here.
 };
 
 /// How a material samples one of the model's images.

@@ -38,7 +38,7 @@ struct Font::Face {
 Font::Font()
     : Face_(std::make_unique<Face>()),
       Texels_(std::make_shared<ImageData>(
-          ImageData{"Glyphs", AtlasSize, AtlasSize, std::vector<uint8_t>(size_t{AtlasSize} * AtlasSize)})),
+          ImageData{"Glyphs", AtlasSize, AtlasSize, AlignedVector<uint8_t>(size_t{AtlasSize} * AtlasSize)})),
       Atlas_(std::make_shared<Texture>(TextureFormat::Mask)) {
   const auto file = Global<Assets>().Locate(Path);
   if (!file || FT_Init_FreeType(&Face_->Library) ||

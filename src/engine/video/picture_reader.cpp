@@ -1,11 +1,13 @@
 #include "engine/video/picture_reader.h"
 
 extern "C" {
+#include <libavutil/cpu.h>
 #include <libavutil/frame.h>
 #include <libswscale/swscale.h>
 }
 
 #include <array>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -44,12 +46,21 @@ void PictureReader::Convert(const AVFrame& frame, ImageData& image) {
   sws_setColorspaceDetails(Scaler_.get(), colors, frame.color_range == AVCOL_RANGE_JPEG, colors, 1, 0,
                            Unchanged, Unchanged);
 
-  const size_t size = size_t{4} * static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height);
-  image.Pixels.resize(size + ScalerOverrun);
-  const std::array<uint8_t*, 4> planes{image.Pixels.data()};
-  const std::array<int, 4> strides{4 * image.Width};
+  // The scaler's vector code stores each row at the alignment that it asks for, which the pixels' allocator
+  // gives the first: rows are spaced to it here and closed up afterwards.
+  const auto height = static_cast<size_t>(image.Height);
+  const size_t row = size_t{4} * static_cast<size_t>(image.Width);
+  const size_t alignment = av_cpu_max_align();
+  const size_t stride = (row + alignment - 1) / alignment * alignment;
+  image.Pixels.resize(stride * height + ScalerOverrun);
+  uint8_t* const pixels = image.Pixels.data();
+  const std::array<uint8_t*, 4> planes{pixels};
+  const std::array<int, 4> strides{static_cast<int>(stride)};
   sws_scale(Scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data());
-  image.Pixels.resize(size);
+  if (stride != row) {
+    for (size_t y = 1; y < height; ++y) std::memmove(pixels + y * row, pixels + y * stride, row);
+  }
+  image.Pixels.resize(row * height);
 }
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 #include "engine/video/video_player.h"
 
+extern "C" {
+#include <libavutil/cpu.h>
+}
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/audio/audio_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/video/picture_reader.h"
 #include "media/movies/movie_writer.h"
 #include "media/synth/instruments.h"
 #include "support/folders.h"
@@ -43,7 +48,7 @@ class VideoPlayerTest : public testing::Test {
     return Folder.Path() / name;
   }
 
-  const std::vector<uint8_t>& Pixels() const { return Player->TargetTexture()->Image()->Pixels; }
+  const auto& Pixels() const { return Player->TargetTexture()->Image()->Pixels; }
   float ShownTime() const { return Pixels().front() / 100.0f; }
 
   TemporaryFolder Folder;
@@ -161,6 +166,34 @@ TEST_F(VideoPlayerTest, DropsAnAnswerThatComesAfterAStopOrItsDestruction) {
   Game.Step(3);
   EXPECT_FALSE(Player);
   EXPECT_TRUE(Game.Log().Complaints().empty());
+}
+
+// The scaler stores whole vectors at the alignment that it asks for, row by row: on a 32-bit ARM machine a
+// store that misses it stops the game.
+TEST_F(VideoPlayerTest, AFrameIsScaledAtTheAlignmentThatTheScalerAsksForAtAnyWidth) {
+  const size_t alignment = av_cpu_max_align();
+  const auto file = Film("Movie.mp4");
+  // The movie's own size (the scaler's fastest path), smaller, and rows that no vector fits.
+  for (const auto [width, height] : {std::pair(64, 48), {30, 20}, {33, 19}}) {
+    PictureReader reader(file);
+    ImageData image{.Width = width, .Height = height};
+    for (const double time : {0.0, 0.5, 1.0}) {
+      const std::optional<double> due = reader.Read(time, image);
+      ASSERT_TRUE(due);
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(image.Pixels.data()) % alignment, 0u) << width;
+      ASSERT_EQ(image.Pixels.size(), size_t{4} * width * height);
+      int32_t wrong = 0;
+      for (int32_t y = 0; y < height; ++y) {
+        const bool is_blue = y >= height - height / 4, is_clear = y < height / 4;
+        for (int32_t x = 0; x < width; ++x) {
+          const uint8_t* const pixel = &image.Pixels[4 * static_cast<size_t>(y * width + x)];
+          wrong += std::abs(pixel[0] - 100 * *due) > 6 || (is_blue && pixel[2] < 190) ||
+                   (is_clear && pixel[2] > 10) || pixel[3] != 255;
+        }
+      }
+      EXPECT_EQ(wrong, 0) << width << "x" << height << " at " << *due << " s";
+    }
+  }
 }
 
 TEST_F(VideoPlayerTest, A720pMovieKeepsTime) {

@@ -16,8 +16,9 @@ struct Outcome {
 };
 
 Outcome RunTool(std::string_view arguments) {
-  const std::string command =
-      engine::Format("'{0}' {1} 2>&1", (BuildFolder() / "lirra-content").string(), arguments);
+  std::string command;
+  for (const std::string& word : ProgramCommand("lirra-content")) command += engine::Format("'{0}' ", word);
+  command += engine::Format("{0} 2>&1", arguments);
   FILE* const pipe = popen(command.c_str(), "r");
   std::string output;
   for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);

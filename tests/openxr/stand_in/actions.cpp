@@ -41,7 +41,7 @@ void RequireUnattached(const Instance& instance) {
 }
 
 Session& GetAttached(XrSession handle) {
-  Session& session = Get(handle);
+  Session& session = GetSession(handle);
   Require(session.HasActions, XR_ERROR_ACTIONSET_NOT_ATTACHED, "the actions are not attached");
   return session;
 }
@@ -58,7 +58,7 @@ XrResult FocusResult() {
 
 void CreateActionSet(XrInstance handle, const XrActionSetCreateInfo* info, XrActionSet* out) {
   RequireNames(Typed(info, XR_TYPE_ACTION_SET_CREATE_INFO).actionSetName, info->localizedActionSetName);
-  *out = Add<XrActionSet>(Get(handle).ActionSets, {});
+  *out = Add<XrActionSet>(GetInstance(handle).ActionSets, {});
 }
 
 void DestroyActionSet(XrActionSet handle) { Remove(TheInstance().ActionSets, handle); }
@@ -75,7 +75,7 @@ void CreateAction(XrActionSet set, const XrActionCreateInfo* info, XrAction* out
 
 XrResult SuggestInteractionProfileBindings(XrInstance handle,
                                            const XrInteractionProfileSuggestedBinding* info) {
-  Instance& instance = Get(handle);
+  Instance& instance = GetInstance(handle);
   RequireUnattached(instance);
   const std::string& profile =
       TextOf(Typed(info, XR_TYPE_INTERACTION_PROFILE_SUGGESTED_BINDING).interactionProfile);
@@ -95,7 +95,7 @@ void AttachSessionActionSets(XrSession handle, const XrSessionActionSetsAttachIn
   Require(Typed(info, XR_TYPE_SESSION_ACTION_SETS_ATTACH_INFO).countActionSets == 1,
           XR_ERROR_VALIDATION_FAILURE, "one set is expected");
   Find(TheInstance().ActionSets, info->actionSets[0]);
-  Get(handle).HasActions = true;
+  GetSession(handle).HasActions = true;
 }
 
 XrResult SyncActions(XrSession handle, const XrActionsSyncInfo* info) {

@@ -123,12 +123,12 @@ void EndFrame(XrSession handle, const XrFrameEndInfo* info) {
 }
 
 void EnumerateSwapchainFormats(XrSession handle, uint32_t capacity, uint32_t* count, int64_t* out) {
-  Get(handle);
+  GetSession(handle);
   List(Formats().size(), capacity, count, [out](size_t i) { out[i] = Formats()[i]; });
 }
 
 void CreateSwapchain(XrSession handle, const XrSwapchainCreateInfo* info, XrSwapchain* out) {
-  Session& session = Get(handle);
+  Session& session = GetSession(handle);
   Require(std::ranges::count(Formats(), Typed(info, XR_TYPE_SWAPCHAIN_CREATE_INFO).format),
           XR_ERROR_SWAPCHAIN_FORMAT_UNSUPPORTED, "the format is not offered");
   Require(info->width == EyeWidth && info->height == EyeHeight && info->sampleCount == 1 &&
@@ -198,7 +198,7 @@ void CreateFoveationProfileFB(XrSession handle, const XrFoveationProfileCreateIn
                                          XR_TYPE_FOVEATION_LEVEL_PROFILE_CREATE_INFO_FB)
                                        .level;
   Require(level <= XR_FOVEATION_LEVEL_HIGH_FB, XR_ERROR_VALIDATION_FAILURE, "there is no such level");
-  *out = Add<XrFoveationProfileFB>(Get(handle).FoveationProfiles, level);
+  *out = Add<XrFoveationProfileFB>(GetSession(handle).FoveationProfiles, level);
 }
 
 void DestroyFoveationProfileFB(XrFoveationProfileFB handle) {

@@ -25,7 +25,7 @@ std::vector<std::string> Extensions() {
 
 void RequireSystem(XrInstance instance, XrSystemId system,
                    XrViewConfigurationType views = XR_VIEW_CONFIGURATION_TYPE_PRIMARY_STEREO) {
-  Get(instance);
+  GetInstance(instance);
   Require(system == TheSystem, XR_ERROR_SYSTEM_INVALID, "the system is unknown");
   Require(views == XR_VIEW_CONFIGURATION_TYPE_PRIMARY_STEREO, XR_ERROR_VIEW_CONFIGURATION_TYPE_UNSUPPORTED,
           "the headset has two eyes");
@@ -63,7 +63,7 @@ void DestroyInstance(XrInstance handle) {
 }
 
 void StringToPath(XrInstance handle, const char* text, XrPath* path) {
-  std::vector<std::string>& paths = Get(handle).Paths;
+  std::vector<std::string>& paths = GetInstance(handle).Paths;
   const std::string_view view = text;
   Require(view.starts_with('/') && !view.ends_with('/') && view.find("//") == view.npos &&
               view.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_./") == view.npos,
@@ -73,7 +73,7 @@ void StringToPath(XrInstance handle, const char* text, XrPath* path) {
 }
 
 XrResult GetSystem(XrInstance handle, const XrSystemGetInfo* info, XrSystemId* system) {
-  Get(handle);
+  GetInstance(handle);
   Require(Typed(info, XR_TYPE_SYSTEM_GET_INFO).formFactor == XR_FORM_FACTOR_HEAD_MOUNTED_DISPLAY,
           XR_ERROR_FORM_FACTOR_UNSUPPORTED, "only a headset is on offer");
   if (!TheLink().HasHeadset) return XR_ERROR_FORM_FACTOR_UNAVAILABLE;
@@ -108,7 +108,7 @@ void GetOpenGLESGraphicsRequirementsKHR(XrInstance handle, XrSystemId system,
   RequireSystem(handle, system);
   Typed(out, XR_TYPE_GRAPHICS_REQUIREMENTS_OPENGL_ES_KHR).minApiVersionSupported = XR_MAKE_VERSION(3, 0, 0);
   out->maxApiVersionSupported = XR_MAKE_VERSION(3, 2, 0);
-  Get(handle).KnowsGraphicsRequirements = true;
+  GetInstance(handle).KnowsGraphicsRequirements = true;
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ Link& TheLink() {
   return *link;
 }
 
-Instance& Get(XrInstance handle) { return Find(Instances, handle); }
+Instance& GetInstance(XrInstance handle) { return Find(Instances, handle); }
 
 Instance& TheInstance() {
   Require(!Instances.empty(), XR_ERROR_HANDLE_INVALID, "there is no instance");

@@ -28,7 +28,8 @@ XrResult GetInstanceProcAddr(XrInstance instance, const char* name, PFN_xrVoidFu
   const auto found = functions.find(name);
   if (found == functions.end()) return XR_ERROR_FUNCTION_UNSUPPORTED;
   const char* extension = found->second.Extension;
-  if (extension && !Get(instance).Extensions.contains(extension)) return XR_ERROR_FUNCTION_UNSUPPORTED;
+  if (extension && !GetInstance(instance).Extensions.contains(extension))
+    return XR_ERROR_FUNCTION_UNSUPPORTED;
   *address = found->second.Address;
   return XR_SUCCESS;
 }

@@ -82,9 +82,10 @@ struct Instance {
 };
 
 Link& TheLink();
-/// These refuse a handle that is not the living one. A session may also fail as the Link says.
-Instance& Get(XrInstance handle);
-Session& Get(XrSession handle);
+/// These refuse a handle that is not the living one. A session may also fail as the Link says. On a 32-bit
+/// CPU every handle is one integer type, so none of these may share a name.
+Instance& GetInstance(XrInstance handle);
+Session& GetSession(XrSession handle);
 Session& GetRunning(XrSession handle);
 /// For the calls that name something of theirs.
 Instance& TheInstance();

@@ -74,14 +74,14 @@ void LetTheTestHaveItsTurn() {
 
 XrResult PollEvent(XrInstance handle, XrEventDataBuffer* event) {
   Typed(event, XR_TYPE_EVENT_DATA_BUFFER);
-  std::list<Session>& sessions = Get(handle).Sessions;
+  std::list<Session>& sessions = GetInstance(handle).Sessions;
   if (!sessions.empty() && TakeEvent(sessions.front(), event)) return XR_SUCCESS;
   LetTheTestHaveItsTurn();
   return XR_EVENT_UNAVAILABLE;
 }
 
 void CreateSession(XrInstance handle, const XrSessionCreateInfo* info, XrSession* out) {
-  Instance& instance = Get(handle);
+  Instance& instance = GetInstance(handle);
   Require(Typed(info, XR_TYPE_SESSION_CREATE_INFO).systemId == TheSystem, XR_ERROR_SYSTEM_INVALID,
           "the system is unknown");
   Require(instance.Sessions.empty(), XR_ERROR_LIMIT_REACHED, "there already is a session");
@@ -105,7 +105,7 @@ void DestroySession(XrSession handle) {
 }
 
 void BeginSession(XrSession handle, const XrSessionBeginInfo* info) {
-  Session& session = Get(handle);
+  Session& session = GetSession(handle);
   Require(Typed(info, XR_TYPE_SESSION_BEGIN_INFO).primaryViewConfigurationType ==
               XR_VIEW_CONFIGURATION_TYPE_PRIMARY_STEREO,
           XR_ERROR_VIEW_CONFIGURATION_TYPE_UNSUPPORTED, "the headset has two eyes");
@@ -124,12 +124,12 @@ void EndSession(XrSession handle) {
 void RequestExitSession(XrSession handle) { GetRunning(handle).WantsToExit = true; }
 
 void EnumerateDisplayRefreshRatesFB(XrSession handle, uint32_t capacity, uint32_t* count, float* out) {
-  Get(handle);
+  GetSession(handle);
   List(std::size(RefreshRates), capacity, count, [out](size_t i) { out[i] = RefreshRates[i]; });
 }
 
 void RequestDisplayRefreshRateFB(XrSession handle, float rate) {
-  Get(handle);
+  GetSession(handle);
   Require(std::ranges::count(RefreshRates, rate), XR_ERROR_DISPLAY_REFRESH_RATE_UNSUPPORTED_FB,
           "the rate is not offered");
   TheLink().RefreshRate = rate;
@@ -142,14 +142,14 @@ Session& TheSession() {
   return TheInstance().Sessions.front();
 }
 
-Session& Get(XrSession handle) {
+Session& GetSession(XrSession handle) {
   Session& session = Find(TheInstance().Sessions, handle);
   if (XR_FAILED(TheLink().Failure)) throw Refusal{TheLink().Failure};
   return session;
 }
 
 Session& GetRunning(XrSession handle) {
-  Session& session = Get(handle);
+  Session& session = GetSession(handle);
   Require(session.IsRunning, XR_ERROR_SESSION_NOT_RUNNING, "the session is not running");
   return session;
 }

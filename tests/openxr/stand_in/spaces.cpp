@@ -48,14 +48,14 @@ void CreateReferenceSpace(XrSession handle, const XrReferenceSpaceCreateInfo* in
   const XrReferenceSpaceType type = Typed(info, XR_TYPE_REFERENCE_SPACE_CREATE_INFO).referenceSpaceType;
   Require(type == XR_REFERENCE_SPACE_TYPE_VIEW || type == XR_REFERENCE_SPACE_TYPE_LOCAL,
           XR_ERROR_REFERENCE_SPACE_UNSUPPORTED, "a seated headset has no such space");
-  *out = AddSpace(Get(handle), {.Type = type, .Offset = info->poseInReferenceSpace});
+  *out = AddSpace(GetSession(handle), {.Type = type, .Offset = info->poseInReferenceSpace});
 }
 
 void CreateActionSpace(XrSession handle, const XrActionSpaceCreateInfo* info, XrSpace* out) {
   const Action& action = Find(TheInstance().Actions, Typed(info, XR_TYPE_ACTION_SPACE_CREATE_INFO).action);
   Require(action.Type == XR_ACTION_TYPE_POSE_INPUT, XR_ERROR_ACTION_TYPE_MISMATCH, "the action is no pose");
   *out = AddSpace(
-      Get(handle),
+      GetSession(handle),
       {.Source = &action, .Hand = HandOf(action, info->subactionPath), .Offset = info->poseInActionSpace});
 }
 
@@ -74,7 +74,7 @@ void LocateSpace(XrSpace space, XrSpace base, XrTime time, XrSpaceLocation* out)
 
 void LocateViews(XrSession handle, const XrViewLocateInfo* info, XrViewState* state, uint32_t capacity,
                  uint32_t* count, XrView* out) {
-  Session& session = Get(handle);
+  Session& session = GetSession(handle);
   Require(Typed(info, XR_TYPE_VIEW_LOCATE_INFO).viewConfigurationType ==
               XR_VIEW_CONFIGURATION_TYPE_PRIMARY_STEREO,
           XR_ERROR_VIEW_CONFIGURATION_TYPE_UNSUPPORTED, "the headset has two eyes");
