@@ -79,6 +79,8 @@ int Check(sqlite3* database, const fs::path& file) {
 struct Remains {
   StoreFile::Entries Entries;
   std::vector<std::string> Lost;
+  /// Whether the table or its index could be read to the end, so that `Lost` names every row lost.
+  bool IsCounted = false;
 };
 
 /// Reads the table as far as it goes, then looks up alone each row that it or the index of keys knows of
@@ -108,21 +110,23 @@ Remains ReadRemains(const fs::path& file) {
   std::set<sqlite3_int64> whole;
   std::map<sqlite3_int64, std::string> names;  // of the others
   Statement table(handle, "SELECT rowid, key, value FROM entries NOT INDEXED");
-  while (table.Step() == SQLITE_ROW) {
+  int result = SQLITE_ROW;
+  while ((result = table.Step()) == SQLITE_ROW) {
     if (take(table, 1)) {
       whole.insert(table.Number(0));
     } else {
       names[table.Number(0)] = name(table, 1);
     }
   }
+  remains.IsCounted = result == SQLITE_DONE;
   // An index that reads to its end names every row, and none of the table's debris.
   std::map<sqlite3_int64, std::string> indexed;
   Statement index(handle, "SELECT rowid, key FROM entries INDEXED BY sqlite_autoindex_entries_1");
-  int result = SQLITE_ROW;
   while ((result = index.Step()) == SQLITE_ROW) {
     if (!whole.contains(index.Number(0))) indexed[index.Number(0)] = name(index, 1);
   }
   if (result != SQLITE_DONE) indexed.merge(names);
+  remains.IsCounted = remains.IsCounted || result == SQLITE_DONE;
   names = std::move(indexed);
   for (auto& [row, lost] : names) {
     Statement one(handle, "SELECT key, value FROM entries WHERE rowid = ?");
@@ -167,7 +171,10 @@ std::optional<StoreFile::Entries> StoreFile::Load() {
     for (const std::string& name : remains.Lost) {
       Log::Notice("{0} is damaged: the entry {1} cannot be read and is lost", Path_.string(), name);
     }
-    if (!StartAfresh(remains.Entries, remains.Lost.size())) return std::move(remains.Entries);
+    const std::string lost =
+        Format(remains.IsCounted ? "{0} could not" : "{0} and an unknown number more could not",
+               remains.Lost.size());
+    if (!StartAfresh(remains.Entries, lost)) return std::move(remains.Entries);
     entries.clear();
     result = OpenAndRead(entries);
   }
@@ -189,7 +196,7 @@ bool StoreFile::Commit(const Changes& changes, const Entries& held) {
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
     Entries entries = held;
     Apply(changes, entries);
-    const bool is_mended = StartAfresh(entries, 0);
+    const bool is_mended = StartAfresh(entries, "0 could not");
     Open(Path_);  // a failure shows at the next commit
     if (is_mended) return true;
   }
@@ -238,7 +245,7 @@ int StoreFile::Execute(const char* sql) {
   return sqlite3_exec(Database_.get(), sql, nullptr, nullptr, nullptr);
 }
 
-bool StoreFile::StartAfresh(const Entries& entries, size_t lost_count) {
+bool StoreFile::StartAfresh(const Entries& entries, std::string_view lost) {
   Database_.reset();
   const fs::path fresh = Path_.string() + ".new";
   std::error_code error;
@@ -257,10 +264,8 @@ bool StoreFile::StartAfresh(const Entries& entries, size_t lost_count) {
   fs::rename(fresh, Path_, error);
   if (error) return false;
   fsync(FolderLock_);
-  Log::Notice(
-      "{0} is damaged, and is kept as {1}. A new {0} holds the {2} entries that could be read; {3} "
-      "could not",
-      Path_.string(), aside.string(), entries.size(), lost_count);
+  Log::Notice("{0} is damaged, and is kept as {1}. A new {0} holds the {2} entries that could be read; {3}",
+              Path_.string(), aside.string(), entries.size(), lost);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 
@@ -53,9 +54,9 @@ class StoreFile {
   int Write(const Changes& changes);
   int Execute(const char* sql);
 
-  /// Puts a new file with `entries` in the place of the damaged one. False, with the damaged one still in its
-  /// place, when it cannot.
-  bool StartAfresh(const Entries& entries, size_t lost_count);
+  /// Puts a new file with `entries` in the place of the damaged one, and says so with `lost`, what became of
+  /// the rest. False, with the damaged one still in its place, when it cannot.
+  bool StartAfresh(const Entries& entries, std::string_view lost);
   /// Keeps the file under a name that no other file has; false when it cannot.
   bool SetAside(std::filesystem::path& aside) const;
 

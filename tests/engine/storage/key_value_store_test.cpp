@@ -191,6 +191,7 @@ TEST_F(DamagedStore, KeepsWhatCanBeReadWholeInANewFileAndTheDamagedOneAside) {
     const char* Damage;
     Infliction Inflict;
     std::vector<std::string> Lost;
+    bool IsCounted = true;  // false where not even the rows' names can be read
   } cases[] = {
       {"the last page cut off", CutToPages(6), {"UserData1"}},
       {"the last page cut in half, which SQLite finds no fault with", CutToPages(6.5f), {"UserData1"}},
@@ -201,12 +202,14 @@ TEST_F(DamagedStore, KeepsWhatCanBeReadWholeInANewFileAndTheDamagedOneAside) {
       {"the page of small rows zeroed",
        Overwrite(4 * PageSize, std::string(PageSize, '\0')),
        {"Achievement.FirstDoor", "Achievement.WrongLever", "Checksum0", "Checksum1", "SystemData"}},
+      {"the first page zeroed, which takes the names of the rows too",
+       Overwrite(0, std::string(PageSize, '\0')), all, false},
       {"a key made NULL", Execute("UPDATE entries SET key = NULL WHERE key = 'Checksum1'"), {"Checksum1"}},
       {"a value that is no text",
        Execute("UPDATE entries SET value = CAST(value AS BLOB) WHERE key = 'Checksum0'"),
        {"Checksum0"}},
   };
-  for (const auto& [damage, inflict, lost] : cases) {
+  for (const auto& [damage, inflict, lost, is_counted] : cases) {
     SCOPED_TRACE(damage);
     Play();
     inflict(File_);
@@ -214,10 +217,11 @@ TEST_F(DamagedStore, KeepsWhatCanBeReadWholeInANewFileAndTheDamagedOneAside) {
     {
       KeyValueStore store = Open();
       ExpectAllBut(store, lost);
-      EXPECT_EQ(Log_.Take("cannot be read and is lost"), static_cast<int>(lost.size()));
-      EXPECT_EQ(Log_.Take(Format(
-                    "is kept as {0}. A new {1} holds the {2} entries that could be read; {3} could not",
-                    Aside_.string(), File_.string(), Played.size() - lost.size(), lost.size())),
+      EXPECT_EQ(Log_.Take("cannot be read and is lost"), is_counted ? static_cast<int>(lost.size()) : 0);
+      EXPECT_EQ(Log_.Take(Format("is kept as {0}. A new {1} holds the {2} entries that could be read; {3}",
+                                 Aside_.string(), File_.string(), Played.size() - lost.size(),
+                                 is_counted ? Format("{0} could not", lost.size())
+                                            : "0 and an unknown number more could not")),
                 1);
       store.SetString("Later", "saved");
       EXPECT_TRUE(store.Flush());
