@@ -193,6 +193,9 @@ TEST(Drawing, MsaaSoftensEdges) {
           "Materials/Unlit}}]}]");
   const auto is_grey = [](Color color) { return color.R > 0.1f && color.R < 0.9f; };
   EXPECT_EQ(Snap("no_msaa").ShareOf(is_grey), 0);
+  GLint most_samples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
+  if (most_samples < 4) GTEST_SKIP() << "the driver has no MSAA";  // softpipe, as under emulation
   EXPECT_GT(TakePicture("msaa", {.Width = 256, .Height = 256, .Samples = 4}).ShareOf(is_grey), 0.001f);
 }
 
