@@ -40,7 +40,8 @@ TEST(Memory, DoesNotGrowOverFivePlaythroughs) {
   game::KeepTheHeapSmall();
   // The software driver rasterises on threads of its own, and makes a new scene of a megabyte or two
   // whenever they are still busy with every scene that it has: a pool that a busy machine makes larger, and
-  // that it keeps until the context goes. Drawing on this thread keeps the pool at its least.
+  // that it keeps until the context goes. Drawing on this thread keeps the pool at its least. This holds for
+  // the context that this test makes, so the test runs in a process of its own.
   setenv("LP_NUM_THREADS", "0", /*replace=*/1);
 
   const TemporaryFolder store;
