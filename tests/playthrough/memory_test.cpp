@@ -59,7 +59,7 @@ TEST(Memory, DoesNotGrowOverFivePlaythroughs) {
   Boot(game);
   PassToTitle(game);
 
-  // The first playthrough fills what is filled once: shaders, glyphs, the store. Five more follow it.
+  // The first playthrough is the first to load, draw and store all that it meets. Five more follow it.
   std::vector<Footprint> footprints;
   for (int run = 0; run <= 5; ++run) {
     PlayUntil(game, "Credits");
