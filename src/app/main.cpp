@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <sysexits.h>
 
 #include <cstdio>
@@ -8,6 +7,7 @@
 
 #include "app/content_roots.h"
 #include "app/game_loop.h"
+#include "app/heap.h"
 #include "app/register_all.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
@@ -24,15 +24,6 @@ namespace {
 void Say(const std::string& text) {
   std::fputs(text.c_str(), stdout);
   std::fflush(stdout);
-}
-
-/// Left to itself, glibc gives each of our threads and the driver's a heap of its own, and keeps freed
-/// pictures there: some 30 MB over a whole game.
-void KeepTheHeapSmall() {
-#ifdef __GLIBC__
-  mallopt(M_ARENA_MAX, 2);
-  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-#endif
 }
 
 std::shared_ptr<engine::Device> PickDevice() {
@@ -66,7 +57,7 @@ void Play(const std::vector<std::filesystem::path>& content_roots) {
 }  // namespace
 
 int main() {
-  KeepTheHeapSmall();
+  game::KeepTheHeapSmall();
   try {
     const auto content_roots = game::FindContentRoots();
     if (content_roots.empty()) return EXIT_FAILURE;
