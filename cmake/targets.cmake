@@ -3,9 +3,9 @@
 set(LIRRA_MEDIA_DIR ${PROJECT_BINARY_DIR}/media)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
-# Precompiles cmake/<name>.h, through cmake/precompile, which makes it anew when anything that it was made from changes,
-# whatever the times of the files say. The .sum file is what ccache hashes in place of the result, which holds
-# absolute paths.
+# Precompiles cmake/<name>.h through cmake/precompile, which keeps a record of what made it; tools/set_up checks that
+# record before each build, since a package upgrade can change a header and give it an older time. The .sum file is
+# what ccache hashes in place of the result, which holds absolute paths.
 function(lirra_precompile name)
   set(header ${PROJECT_SOURCE_DIR}/cmake/${name}.h)
   set(output ${PROJECT_BINARY_DIR}/${name}.h.pch)
