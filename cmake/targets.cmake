@@ -3,7 +3,9 @@
 set(LIRRA_MEDIA_DIR ${PROJECT_BINARY_DIR}/media)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
-# Precompiles cmake/<name>.h. The .sum file is what ccache hashes in place of the result, which holds absolute paths.
+# Precompiles cmake/<name>.h through cmake/precompile, which keeps a record of what made it; tools/set_up checks that
+# record before each build, since a package upgrade can change a header and give it an older time. The .sum file is
+# what ccache hashes in place of the result, which holds absolute paths.
 function(lirra_precompile name)
   set(header ${PROJECT_SOURCE_DIR}/cmake/${name}.h)
   set(output ${PROJECT_BINARY_DIR}/${name}.h.pch)
@@ -15,11 +17,12 @@ function(lirra_precompile name)
   if(CMAKE_CXX_COMPILER_TARGET)
     set(cpu ${CMAKE_CXX_COMPILE_OPTIONS_TARGET}${CMAKE_CXX_COMPILER_TARGET})
   endif()
+  set(precompile ${PROJECT_SOURCE_DIR}/cmake/precompile)
   add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_CXX_COMPILER} ${cpu} -std=c++20 ${options} ${definitions} -fpch-instantiate-templates
-            -Xclang -fno-pch-timestamp -MD -MF ${output}.d -x c++-header ${header} -o ${output}
+    COMMAND ${precompile} ${output} ${CMAKE_CXX_COMPILER} ${cpu} -std=c++20 ${options} ${definitions}
+            -fpch-instantiate-templates -Xclang -fno-pch-timestamp -x c++-header ${header}
     COMMAND ${CMAKE_CXX_COMPILER} ${cpu} -std=c++20 ${definitions} -E -P -x c++ ${header} | sha256sum > ${output}.sum
-    DEPENDS ${header} DEPFILE ${output}.d COMMENT "Precompiling ${name}.h")
+    DEPENDS ${header} ${precompile} DEPFILE ${output}.d COMMENT "Precompiling ${name}.h")
   add_custom_target(precompiled_${name} DEPENDS ${output})
 endfunction()
 lirra_precompile(common)
